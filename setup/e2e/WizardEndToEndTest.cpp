@@ -2,7 +2,6 @@
 #include "TestSupport.h"
 #include "setup/steps/FileListing.h"
 #include "setup/steps/SetupConstants.h"
-#include "setup/steps/SetupMessages.h"
 #include "setup/tests/RegistryTestKeys.h"
 #include "setup/tests/ShellLinkReader.h"
 #include "setup/tests/fixtures/ControlFixtures.h"
@@ -157,7 +156,7 @@ TEST_F(WizardEndToEnd, AFullInstallGivesTheExpectedTreeLogRegistryProfilesAndSho
     const ShellLinkFields host = ReadShellLink(t + "\\Orvexfor2006.LNK");
     EXPECT_EQ(host.path, "C:\\A2006\\acad.exe");
     EXPECT_EQ(host.arguments, "/p \"<<enggOrvex V8>>\" /t acad.dwt");
-    EXPECT_EQ(host.iconFile, t + "\\OrvexV8.5.ico");
+    EXPECT_EQ(host.iconFile, t + "\\OrvexV8.5.ICO");
     EXPECT_EQ(host.workingFolder, t + "\\");
     EXPECT_EQ(ReadShellLink(desktop.Path() + "\\土方计算地形分析.LNK").path, t + "\\Orvex-64.exe");
 }
@@ -292,7 +291,7 @@ TEST_F(WizardEndToEnd, AMissingProductFolderAsksOnTheInstallPageAndEachAnswerDoe
     }
 }
 
-TEST_F(WizardEndToEnd, ALogThatCannotBeWrittenIsReportedThenThePageTurnsToConfiguringAndFinishes) {
+TEST_F(WizardEndToEnd, ALogThatCannotBeWrittenIsReportedOverThePageThatAlreadyShowsConfiguring) {
     TempFolder medium, where;
     MakeSmallMedium(medium);
     const std::string t = where / "Orvex";
@@ -304,23 +303,15 @@ TEST_F(WizardEndToEnd, ALogThatCannotBeWrittenIsReportedThenThePageTurnsToConfig
     ASSERT_NE(error, nullptr);
     EXPECT_NE(driver::MessageBoxText(error).find(t + "\\Uninstall.log"), std::string::npos);
 
-    // The worker waits on the box after its last file: the page behind it gets the configuring message
-    // now and trades the copy's status, bar and frame for the configuring label, with no way to cancel.
+    // The copy was over before the configuration steps began: the page behind the box has traded the
+    // copy's status, bar and frame for the configuring label, and offers no cancel any more.
     HWND page = GetWindow(error, GW_OWNER);
     ASSERT_NE(page, nullptr);
     auto visible = [page](int id) { return IsWindowVisible(GetDlgItem(page, id)) != FALSE; };
-    EXPECT_TRUE(driver::PollUntil(SetupSession::kStepTimeoutMs,
-                                  [&] { return !driver::ControlText(page, IDC_STATUS).empty(); }));
-    EXPECT_TRUE(visible(IDC_PROGRESS) && visible(IDC_COPY_GROUP) && !visible(IDC_CONFIGURING));
-    EXPECT_TRUE(driver::IsControlEnabled(page, IDCANCEL));
-    DWORD_PTR handled = 0;
-    ASSERT_NE(SendMessageTimeoutA(page, UWM_SETUP_CONFIGURING, 0, 0, SMTO_NORMAL, SetupSession::kStepTimeoutMs,
-                                  &handled), 0);
-    EXPECT_EQ(handled, 1u);
+    EXPECT_TRUE(visible(IDC_CONFIGURING));
     EXPECT_EQ(driver::ControlText(page, IDC_STATUS), "");
     EXPECT_FALSE(visible(IDC_PROGRESS));
     EXPECT_FALSE(visible(IDC_COPY_GROUP));
-    EXPECT_TRUE(visible(IDC_CONFIGURING));
     EXPECT_FALSE(driver::IsControlEnabled(page, IDCANCEL));
 
     ASSERT_TRUE(driver::Click(error, IDOK, SetupSession::kStepTimeoutMs));

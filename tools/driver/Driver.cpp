@@ -9,10 +9,12 @@ namespace {
 // ID of the text of a standard message box.
 constexpr int kMessageBoxTextId = 0xFFFF;
 
+// What a wanted window has: a child with the control ID, and a title or an owner when given.
 struct Search {
-    const std::string* title;
+    const std::string* title;  // nullptr: any title
+    HWND owner;                // nullptr: any owner
     int controlId;
-    DWORD processId;
+    DWORD processId;           // 0: any process
     HWND found;
 };
 
@@ -24,21 +26,30 @@ BOOL CALLBACK Visit(HWND window, LPARAM context) {
         GetWindowThreadProcessId(window, &owner);
         if (owner != search->processId) return TRUE;
     }
-    if (WindowText(window) != *search->title || !GetDlgItem(window, search->controlId)) return TRUE;
+    if (search->owner && GetWindow(window, GW_OWNER) != search->owner) return TRUE;
+    if (search->title && WindowText(window) != *search->title) return TRUE;
+    if (!GetDlgItem(window, search->controlId)) return TRUE;
     search->found = window;
     return FALSE;
 }
 
-}  // namespace
-
-HWND WaitForWindow(const std::string& title, int controlId, DWORD processId, DWORD timeoutMs) {
-    Search search{&title, controlId, processId, nullptr};
+HWND WaitFor(Search search, DWORD timeoutMs) {
     PollUntil(timeoutMs, [&] {
         search.found = nullptr;
         EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
         return search.found != nullptr;
     });
     return search.found;
+}
+
+}  // namespace
+
+HWND WaitForWindow(const std::string& title, int controlId, DWORD processId, DWORD timeoutMs) {
+    return WaitFor({&title, nullptr, controlId, processId, nullptr}, timeoutMs);
+}
+
+HWND WaitForOwnedWindow(HWND owner, int controlId, DWORD timeoutMs) {
+    return WaitFor({nullptr, owner, controlId, 0, nullptr}, timeoutMs);
 }
 
 bool Click(HWND window, int controlId, DWORD timeoutMs) {

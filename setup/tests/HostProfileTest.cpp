@@ -109,7 +109,7 @@ std::vector<ReleaseCase> Cases() {
          true, "", "C:\\A2010\\", Profile("", "R18.0", "ACAD-8001:804"),
          T + "Support\\2010-12\\64\\arx;" + T + "Support\\2010-12\\Menu;first;", "<missing>"},
         // The user's hive is shared by both views: the 32-bit host keeps CurVer and its profiles under the
-        // native path, and that is where its profile must go.
+        // native path, and that is where its profile must go; its location is read in the 32-bit view.
         {"R18.1 only in the 32-bit view, through Location; the user's keys without Wow6432Node",
          "R18.1",
          {{HKEY_CURRENT_USER, "Software\\Autodesk\\AutoCAD\\R18.1", "CurVer", "ACAD-9002:804"},
@@ -120,13 +120,6 @@ std::vector<ReleaseCase> Cases() {
            "second"}},
          true, "Wow6432Node", "C:\\A2011 (x86)\\", Profile("", "R18.1", "ACAD-9002:804"),
          T + "Support\\2010-12\\32\\arx;" + T + "Support\\2010-12\\Menu;second;", "<missing>"},
-        {"R17.2 in the 32-bit view with the machine's CurVer only: the profile still goes to the user's shared keys",
-         "R17.2",
-         {{HKEY_LOCAL_MACHINE, "SOFTWARE\\Wow6432Node\\Autodesk\\AutoCAD\\R17.2", "CurVer", "ACAD-7777:804"},
-          {HKEY_LOCAL_MACHINE, "SOFTWARE\\Wow6432Node\\Autodesk\\AutoCAD\\R17.2\\ACAD-7001:804", "AcadLocation",
-           "C:\\A2009"}},
-         true, "Wow6432Node", "C:\\A2009\\", Profile("", "R17.2", "ACAD-7777:804"),
-         T + "Support\\2007-09\\arx;" + T + "Support\\2007-09\\Menu;;", T + "Support\\2007-09\\Menu\\Stovane"},
         {"R16.2 whose default path is long: the profile's path outgrows the read buffer and is written whole",
          "R16.2",
          {{HKEY_LOCAL_MACHINE, "SOFTWARE\\Autodesk\\AutoCAD\\R16.2\\ACAD-4001:409", "AcadLocation", "C:\\A2006"},

@@ -44,7 +44,9 @@ UniqueGdiObject LoadPictureCanvas(const std::string& path, HDC dc) {
         const UniqueGdiObject frame(CreateSolidBrush(setup::kCanvasFrameColour));
         FillRect(canvasDc.Get(), &whole, static_cast<HBRUSH>(white.Get()));
         FrameRect(canvasDc.Get(), &whole, static_cast<HBRUSH>(frame.Get()));
-        // The picture's own rows run bottom-up in its units: start at its height, go up by it.
+        // Scaled smoothly (the default mode drops or merges rows and columns), from the picture's own rows,
+        // which run bottom-up in its units: start at its height, go up by it.
+        const ScopedHalftone smooth(canvasDc.Get());
         picture->Render(canvasDc.Get(), place.left, place.top, place.right - place.left, place.bottom - place.top, 0,
                         height, width, -height, nullptr);
     }

@@ -28,6 +28,9 @@ bool PollUntil(DWORD timeoutMs, Condition condition) {
 // process `processId` (0: any process). Waits up to timeoutMs; nullptr when none appeared.
 HWND WaitForWindow(const std::string& title, int controlId, DWORD processId, DWORD timeoutMs);
 
+// As WaitForWindow, but the window may be disabled: a window that has opened a modal dialog.
+HWND WaitForOwnerWindow(const std::string& title, int controlId, DWORD timeoutMs);
+
 // A visible, enabled window owned by `owner` (a dialog or box the owner opened) that has a child with
 // `controlId`, whatever its title. Waits up to timeoutMs; nullptr when none appeared.
 HWND WaitForOwnedWindow(HWND owner, int controlId, DWORD timeoutMs);

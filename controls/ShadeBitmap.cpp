@@ -1,5 +1,7 @@
 #include "controls/ShadeBitmap.h"
 
+#include "framework/Handles.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -142,12 +144,8 @@ void ShadeBitmap::BlendPalette(COLORREF colour, int percent) {
 
 bool ShadeBitmap::Draw(HDC dc, int x, int y) const {
     if (!HasImage() || !dc) return false;
-    const int previousMode = SetStretchBltMode(dc, HALFTONE);
-    POINT previousOrigin{};
-    SetBrushOrgEx(dc, 0, 0, &previousOrigin);  // halftone mode asks for a brush origin reset
+    const ScopedHalftone halftone(dc);
     const int lines = StretchDIBits(dc, x, y, Width(), Height(), 0, 0, Width(), Height(), Pixels(),
                                     reinterpret_cast<const BITMAPINFO*>(m_block.data()), DIB_RGB_COLORS, SRCCOPY);
-    SetBrushOrgEx(dc, previousOrigin.x, previousOrigin.y, nullptr);
-    if (previousMode) SetStretchBltMode(dc, previousMode);
     return lines != 0 && lines != static_cast<int>(GDI_ERROR);
 }

@@ -224,6 +224,19 @@ LRESULT CxShadeButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             m_mouseDown = false;
         }
         break;
+    case WM_GETDLGCODE:
+        // Owner-drawn buttons answer as plain buttons; a push button answers as one, so that the dialog
+        // makes it the default while it has the focus and Enter clicks it.
+        if (m_kind == Kind::PushButton)
+            return DLGC_BUTTON | (m_default ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+        break;
+    case BM_SETSTYLE: {
+        // The dialog's default-button change: taken as a state, while the button stays owner-drawn.
+        const UINT type = static_cast<UINT>(wParam) & BS_TYPEMASK;
+        if (type != BS_DEFPUSHBUTTON && type != BS_PUSHBUTTON) break;
+        m_default = type == BS_DEFPUSHBUTTON;
+        return DefaultProc(message, (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_OWNERDRAW, lParam);
+    }
     case BM_GETCHECK:
         return m_kind == Kind::PushButton || !m_checked ? BST_UNCHECKED : BST_CHECKED;
     case BM_SETCHECK:

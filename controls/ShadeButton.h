@@ -22,6 +22,7 @@ public:
     bool Bordered() const { return m_bordered; }
     bool Hovering() const { return m_hovering; }
     bool Checked() const { return m_checked; }
+    bool IsDefault() const { return m_default; }
     UINT TextFormat() const { return m_textFormat; }
     int FocusInset() const { return m_focusInset; }
     const ShadeFaces& Faces() const { return m_faces; }

@@ -105,6 +105,26 @@ private:
     HGDIOBJ m_previous;
 };
 
+// Halftone stretching (smooth scaling) on a device context, with the brush origin reset that it asks
+// for; the previous mode and origin come back at the end.
+class ScopedHalftone {
+public:
+    explicit ScopedHalftone(HDC dc) : m_dc(dc), m_mode(SetStretchBltMode(dc, HALFTONE)) {
+        SetBrushOrgEx(dc, 0, 0, &m_origin);
+    }
+    ~ScopedHalftone() {
+        SetBrushOrgEx(m_dc, m_origin.x, m_origin.y, nullptr);
+        if (m_mode) SetStretchBltMode(m_dc, m_mode);
+    }
+    ScopedHalftone(const ScopedHalftone&) = delete;
+    ScopedHalftone& operator=(const ScopedHalftone&) = delete;
+
+private:
+    HDC m_dc;
+    int m_mode;
+    POINT m_origin{};
+};
+
 // OleInitialize / OleUninitialize for the calling thread (COM, shell links, pictures).
 class ScopedOleInit {
 public:

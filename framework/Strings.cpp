@@ -36,6 +36,20 @@ bool EndsWithSeparator(const std::string& text) { return EndsWithChar(text, '\\'
 
 std::string WithBackslash(const std::string& text) { return EndsWithChar(text, '\\') ? text : text + '\\'; }
 
+bool HasDriveOrShareRoot(const std::string& path) {
+    auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    const char first = path.empty() ? '\0' : path[0];
+    const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+    if (letter && path.size() >= 3 && path[1] == ':' && isSeparator(path[2])) return true;
+    if (path.size() < 2 || path[0] != '\\' || path[1] != '\\') return false;
+    // \\server\share: a server name, a separator, and a share name, walked by character.
+    size_t i = 2;
+    while (i < path.size() && !isSeparator(path[i])) i = NextCharIndex(path, i);
+    if (i == 2 || i >= path.size()) return false;
+    const size_t share = i + 1;
+    return share < path.size() && !isSeparator(path[share]);
+}
+
 std::string Trim(const std::string& text) {
     size_t begin = 0;
     while (begin < text.size() && IsBlank(text[begin])) ++begin;

@@ -19,6 +19,10 @@ bool EndsWithSeparator(const std::string& text);  // backslash or slash
 // Appends a backslash unless the text already ends with one.
 std::string WithBackslash(const std::string& text);
 
+// True for a path from a drive's root ("C:\...") or a share ("\\server\share..."); false for relative
+// ones ("Orvex\x", "C:Orvex", "\Orvex").
+bool HasDriveOrShareRoot(const std::string& path);
+
 std::string Trim(const std::string& text);       // white space at both ends
 std::string TrimRight(const std::string& text);  // white space at the end
 

@@ -53,15 +53,42 @@ def write_file(path, size, seed=0):
             left -= len(chunk)
 
 
+# Slide-show pictures: (width, height, top colour, bottom colour, caption). Three shapes, so that the
+# show's layout rule is seen: 4:3 fills the canvas, a wide picture gets bands above and below, a tall one
+# bands at the sides.
+PICTURES = [
+    (1024, 768, "#1d4e6e", "#9cc9de", "土方计算地形分析软件 Orvex V8.5"),
+    (1200, 500, "#3d6b35", "#e6dcb8", "地形分析 · 等高线 · 断面"),
+    (600, 800, "#8c3b2e", "#f0b27a", "土方量计算"),
+    (1024, 768, "#2f2f5a", "#b6a7d9", "Velmark 软件"),
+]
+PICTURE_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+
+
+def contour_lines(width, height, seed):
+    """ImageMagick drawing commands for a few nested ellipses, like the contour lines of a hill."""
+    commands = []
+    for hill in range(2):
+        cx = width * (0.3 + 0.4 * hill) + seed * 17 % 40
+        cy = height * (0.55 - 0.1 * hill)
+        for ring in range(1, 8):
+            rx, ry = ring * width / 22, ring * height / 30
+            commands += ["-draw", f"ellipse {cx:.0f},{cy:.0f} {rx:.0f},{ry:.0f} 0,360"]
+    return commands
+
+
 def make_pictures(folder):
     os.makedirs(folder, exist_ok=True)
-    colours = [("#2a6f97", "#a9d6e5"), ("#6a994e", "#f2e8cf"), ("#bc4749", "#f4a261")]
-    for i, (top, bottom) in enumerate(colours, start=1):
+    for i, (width, height, top, bottom, caption) in enumerate(PICTURES, start=1):
         target = os.path.join(folder, f"{i}.jpg")
-        result = subprocess.run(["convert", "-size", "1024x768", f"gradient:{top}-{bottom}", target],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        command = ["convert", "-size", f"{width}x{height}", f"gradient:{top}-{bottom}",
+                   "-fill", "none", "-stroke", "rgba(255,255,255,0.45)", "-strokewidth", "2"]
+        command += contour_lines(width, height, i)
+        command += ["-stroke", "none", "-fill", "white", "-font", PICTURE_FONT, "-pointsize", str(height // 14),
+                    "-gravity", "south", "-annotate", f"+0+{height // 12}", caption, "-quality", "90", target]
+        result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         if result.returncode != 0:
-            print(f"make-medium: could not draw {target}", file=sys.stderr)
+            print(f"make-medium: could not draw {target}: {result.stderr.decode(errors='replace')}", file=sys.stderr)
 
 
 def make_sample(root):

@@ -36,15 +36,39 @@ shot() { sleep "${2:-0.7}"; import -display "$DISPLAY" -window root "$shots/$1.p
 
 wine "$medium/Setup.exe" &
 setup_pid=$!
+# The pointer rests in a corner between steps, so that no button looks hovered by accident.
+park() { driver move 2 2 || true; }
+# A button under the pointer, then held down: the shaded faces' hover and pressed states.
+hover_shot() { driver hover "$title" "$1" "$2"; shot "$3" 0.4; }
+press_shot() { driver hover "$title" "$1" "$2"; driver press; shot "$3" 0.4; }
+# A message box on top of the page: screenshot, then the given answer.
+answer_shot() { driver wait "$1" "$2" 10000 && shot "$3" && driver click "$1" "$2" "$4"; }
+
+park
 # A previous run left "installPath" behind: answer Yes to the reinstall question.
 if driver wait "警告" 6 4000; then shot 0-reinstall; driver click "警告" 6 6; fi
-driver wait "$title" 1003;       shot 1-intro;     driver click "$title" 1003 1000
-driver wait "$title" 1016;       shot 2-agreement; driver click "$title" 1016 1017
-                                 shot 3-agreed;    driver click "$title" 1016 1000
-driver wait "$title" 1009;       shot 4-folder;    driver click "$title" 1009 1000
-driver wait "$title" 1010 || true; shot 5-install 0
-driver wait "$title" 1012 60000; shot 6-finish;    driver click "$title" 1012 1000
+driver wait "$title" 1003;       shot 1-intro
+hover_shot 1003 1000 1-intro-next-hover
+press_shot 1003 1000 1-intro-next-pressed
+driver release; park             # released over the button: a real click
+driver wait "$title" 1016;       shot 2-agreement
+driver click "$title" 1016 1017; shot 3-agreed
+hover_shot 1016 2 3-agreed-cancel-hover; park
+driver click "$title" 1016 1000
+driver wait "$title" 1009;       shot 4-folder
+driver click "$title" 1009 1008  # the browse dialog, found by its owner and its status control (0x3743)
+driver ownedwait "$title" 1009 14147 && shot 4-folder-browse 1.5 && driver ownedclick "$title" 1009 14147 2
+driver click "$title" 1009 2
+answer_shot "$title" 6 4-folder-quit-question 7
+driver wait "$title" 1009;       hover_shot 1009 1001 4-folder-back-hover; park
+driver click "$title" 1009 1000
+driver wait "$title" 1010 || true; shot 5-install 0.3
+driver wait "$title" 1012 60000; shot 6-finish
+hover_shot 1012 1000 6-finish-hover
+press_shot 1012 1000 6-finish-pressed
+driver release; park
 wait "$setup_pid"
+shot 7-readme 1.5                # the read-me, opened by the finish page
 log="$prefix/drive_c/Program Files/Velmark/Orvex/Uninstall.log"
 echo "run-setup: installed into $prefix/drive_c/Program Files/Velmark/Orvex ($(grep -c '' "$log") log lines)"
 echo "run-setup: screenshots in $shots"

@@ -174,6 +174,30 @@ TEST(ShadeButton, ClicksComeFromReleasesOverTheButtonDoubleClicksAndClickMessage
     });
 }
 
+TEST(ShadeButton, TheFocusedPushButtonIsTheDialogsDefaultAndEnterClicksIt) {
+    WithPushButton([](ControlsDialog& controls, CxShadeButton& button) {
+        HWND dialog = controls.GetSafeHwnd();
+        HWND hwnd = button.GetSafeHwnd();
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hwnd), TRUE);
+        EXPECT_TRUE(button.IsDefault());
+        EXPECT_FALSE(controls.Button(IDC_DEFAULT).IsDefault());
+        EXPECT_EQ(GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);  // still drawn by the button
+        {
+            const WindowPixels shown(hwnd);  // the default frame: sunken outside, raised inside
+            EXPECT_EQ(shown.At(0, 0), GetSysColor(COLOR_BTNSHADOW));
+            EXPECT_EQ(shown.At(1, 1), GetSysColor(COLOR_3DLIGHT));
+        }
+        PostMessageA(hwnd, WM_KEYDOWN, VK_RETURN, 0);
+        EXPECT_TRUE(PumpMessagesUntil(kInputTimeoutMs, [&] { return controls.Clicks(IDC_PUSH) == 1; }));
+
+        // The focus moves to another push button, and the default with it.
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(controls.Button(IDC_LEFT).GetSafeHwnd()), TRUE);
+        EXPECT_FALSE(button.IsDefault());
+        EXPECT_TRUE(controls.Button(IDC_LEFT).IsDefault());
+        EXPECT_EQ(WindowPixels(hwnd).At(0, 0), GetSysColor(COLOR_3DLIGHT));
+    });
+}
+
 TEST(ShadeButton, PushButtonsStayUncheckedWhileCheckBoxesAndRadioButtonsKeepTheirChoice) {
     ControlsDialog dialog([](ScriptedDialog& d) {
         auto& controls = static_cast<ControlsDialog&>(d);

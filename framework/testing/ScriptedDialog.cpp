@@ -32,6 +32,9 @@ bool PumpMessagesUntil(DWORD timeoutMs, const std::function<bool()>& condition) 
     for (;;) {
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            // As a modal loop does: the dialog's keys (Tab, Enter, Escape) go to the dialog manager.
+            HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+            if (root && IsDialogMessageA(root, &msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }

@@ -29,7 +29,7 @@ private:
     Steps m_initialise;
 };
 
-// Dispatches the calling thread's messages for the given time.
+// Dispatches the calling thread's messages for the given time, dialog keys through the dialog manager.
 void PumpMessagesFor(DWORD milliseconds);
 // Dispatches messages until the condition holds; false when it did not within the time.
 bool PumpMessagesUntil(DWORD timeoutMs, const std::function<bool()>& condition);

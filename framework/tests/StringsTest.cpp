@@ -24,4 +24,24 @@ TEST(StringHelpers, TrimAndCompare) {
     EXPECT_FALSE(EqualsNoCase("setup.exe", "setup.ex"));
 }
 
+TEST(StringHelpers, OnlyPathsFromADriveRootOrAShareAreRooted) {
+    const std::pair<std::string, bool> cases[] = {
+        {"C:\\Program Files\\Velmark\\Orvex\\", true},
+        {"d:\\", true},
+        {"E:/Orvex", true},
+        {"\\\\server\\share\\Orvex", true},
+        {"\\\\" + kTrailBackslashChar + "\\share", true},  // the server's name holds a 0x5C trail byte
+        {"Orvex", false},
+        {"Velmark\\Orvex", false},
+        {"C:Orvex\\x", false},  // relative to the drive's current folder
+        {"\\Orvex\\x", false},  // relative to the current drive
+        {"\\\\server", false},
+        {"\\\\server\\", false},
+        {"\\\\\\share", false},
+        {"1:\\Orvex", false},
+        {"", false},
+    };
+    for (const auto& [path, rooted] : cases) EXPECT_EQ(HasDriveOrShareRoot(path), rooted) << path;
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "framework/Strings.h"
 #include "tools/driver/Driver.h"
 
+#include <tlhelp32.h>
+
 #include <vector>
 
 std::string BuiltSetupPath() {
@@ -53,6 +55,35 @@ SetupSession::SetupSession(const std::string& mediumFolder) {
     const std::string setup = mediumFolder + "\\Setup.exe";
     if (!CopyFileA(BuiltSetupPath().c_str(), setup.c_str(), FALSE)) return;
     m_process = StartProcess("\"" + setup + "\"", mediumFolder, m_processId);
+}
+
+namespace {
+// The processes whose parent is the given one.
+std::vector<PROCESSENTRY32> ChildrenOf(DWORD parent) {
+    std::vector<PROCESSENTRY32> children;
+    const UniqueFile snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));  // none: INVALID_HANDLE_VALUE
+    if (!snapshot.Valid()) return children;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry))
+        if (entry.th32ParentProcessID == parent && entry.th32ProcessID != parent) children.push_back(entry);
+    return children;
+}
+}  // namespace
+
+std::vector<std::string> SetupSession::StartedPrograms() const {
+    std::vector<std::string> names;
+    for (const PROCESSENTRY32& child : ChildrenOf(m_processId)) names.emplace_back(child.szExeFile);
+    return names;
+}
+
+void SetupSession::EndStartedPrograms() const {
+    for (const PROCESSENTRY32& child : ChildrenOf(m_processId)) {
+        const UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, child.th32ProcessID));
+        if (!process.Valid()) continue;
+        TerminateProcess(process.Get(), 0);
+        WaitForSingleObject(process.Get(), kStepTimeoutMs);
+    }
 }
 
 SetupSession::~SetupSession() {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class SetupSession {
 public:
@@ -22,6 +23,10 @@ public:
     bool Click(const std::string& title, int markerId, int controlId, DWORD timeoutMs = kStepTimeoutMs);
     // True when the program ended within the time.
     bool WaitForExit(DWORD timeoutMs = kStepTimeoutMs);
+    // The file names of the processes the program started ("notepad.exe"), still running or not.
+    std::vector<std::string> StartedPrograms() const;
+    // Ends the processes the program started that still run.
+    void EndStartedPrograms() const;
 
     // How long one step of the wizard may take under Wine.
     static constexpr DWORD kStepTimeoutMs = 30000;

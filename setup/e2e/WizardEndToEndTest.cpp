@@ -1,8 +1,8 @@
 #include "SetupSession.h"
 #include "TestSupport.h"
+#include "WizardEndToEnd.h"
 #include "setup/steps/FileListing.h"
 #include "setup/steps/SetupConstants.h"
-#include "setup/steps/SetupMessages.h"
 #include "setup/tests/RegistryTestKeys.h"
 #include "setup/tests/ShellLinkReader.h"
 #include "setup/tests/fixtures/ControlFixtures.h"
@@ -15,67 +15,6 @@
 namespace {
 
 using namespace testing_support;
-
-const std::string kTitle = setup::kWizardTitle;
-// Caption of the install page's cancel question: the program's name.
-const std::string kProgramName = "Setup";
-// Files of the Blocks folder in the medium used to cancel during the copy: the copy takes seconds.
-constexpr int kManyFiles = 3000;
-
-// A medium with one entry per folder, so the log's order is fixed whatever the file system's order.
-void MakeSmallMedium(const TempFolder& medium) {
-    MakeFolders(medium / "Support\\arx\\R17");
-    WriteFileBytes(medium / "Support\\arx\\R17\\terrain.arx", "module");
-    MakeFolders(medium / "Controls");
-    WriteFileBytes(medium / "Controls\\说明.txt", "controls");
-    MakeFolders(medium / "图框");
-    WriteFileBytes(medium / "图框\\A3.dwg", "frame");
-    MakeFolders(medium / "Data");
-    WriteFileBytes(medium / "Data\\土方.dat", "data");
-    MakeFolders(medium / "Database");
-    WriteFileBytes(medium / "Database\\terrain.mdb", "database");
-    MakeFolders(medium / "模板");
-    MakeFolders(medium / "Temp");
-    MakeFolders(medium / "安装界面");
-    WriteFileBytes(medium / "安装界面\\1.jpg", "not installed");
-    WriteFileBytes(medium / "readme.txt", "read me");
-}
-
-class WizardEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(FileExists(BuiltSetupPath())) << BuiltSetupPath();
-        RunRegTool("delete \"HKLM\\" + std::string(setup::kProductKey) + "\" /f");
-    }
-    void TearDown() override { RunRegTool("delete \"HKLM\\" + std::string(setup::kProductKey) + "\" /f"); }
-
-    // Intro -> agreement (agree) -> folder (the given target) -> install.
-    void GoToInstall(SetupSession& session, const std::string& target) {
-        ASSERT_TRUE(session.Click(kTitle, IDC_INTRO_HINT, IDC_NEXT));
-        ASSERT_TRUE(session.Click(kTitle, IDC_DISAGREE, IDC_AGREE));
-        ASSERT_TRUE(session.Click(kTitle, IDC_DISAGREE, IDC_NEXT));
-        HWND folderPage = session.WaitFor(kTitle, IDC_TARGET_FOLDER);
-        ASSERT_NE(folderPage, nullptr);
-        ASSERT_TRUE(driver::SetControlText(folderPage, IDC_TARGET_FOLDER, target));
-        ASSERT_TRUE(driver::Click(folderPage, IDC_NEXT, SetupSession::kStepTimeoutMs));
-    }
-
-    // Cancel on the page with the marker, Yes to the quit question: the program ends.
-    void QuitFrom(SetupSession& session, int markerId) {
-        ASSERT_TRUE(session.Click(kTitle, markerId, IDCANCEL));
-        ASSERT_TRUE(session.Click(kTitle, IDYES, IDYES));
-        EXPECT_TRUE(session.WaitForExit());
-    }
-};
-
-// What a full installation writes beyond the target folder, removed again whatever the test's outcome.
-struct ConfigurationCleanup {
-    ~ConfigurationCleanup() {
-        DeleteRegistryTree(HKEY_LOCAL_MACHINE, setup::kProductKey);
-        DeleteRegistryTree(HKEY_LOCAL_MACHINE, setup::kUninstallKey);
-        DeleteRegistryTree(HKEY_CURRENT_USER, ORVEX_CONTROL_FIXTURE_KEY);
-    }
-};
 
 TEST_F(WizardEndToEnd, AFullInstallGivesTheExpectedTreeLogRegistryProfilesAndShortcuts) {
     TempFolder medium, where, desktop, programs;
@@ -157,7 +96,7 @@ TEST_F(WizardEndToEnd, AFullInstallGivesTheExpectedTreeLogRegistryProfilesAndSho
     const ShellLinkFields host = ReadShellLink(t + "\\Orvexfor2006.LNK");
     EXPECT_EQ(host.path, "C:\\A2006\\acad.exe");
     EXPECT_EQ(host.arguments, "/p \"<<enggOrvex V8>>\" /t acad.dwt");
-    EXPECT_EQ(host.iconFile, t + "\\OrvexV8.5.ico");
+    EXPECT_EQ(host.iconFile, t + "\\OrvexV8.5.ICO");
     EXPECT_EQ(host.workingFolder, t + "\\");
     EXPECT_EQ(ReadShellLink(desktop.Path() + "\\土方计算地形分析.LNK").path, t + "\\Orvex-64.exe");
 }
@@ -196,7 +135,14 @@ TEST_F(WizardEndToEnd, BackAndForwardKeepTheChoicesAndCancelNoBringsThePageBack)
     ASSERT_NE(agreement, nullptr);
     EXPECT_TRUE(driver::IsControlChecked(agreement, IDC_DISAGREE));
     EXPECT_FALSE(driver::IsControlEnabled(agreement, IDC_NEXT));
-    ASSERT_TRUE(driver::Click(agreement, IDC_AGREE, SetupSession::kStepTimeoutMs));
+    // Each choice turns next on or off at once, as often as it is made.
+    for (int choice : {IDC_AGREE, IDC_DISAGREE, IDC_AGREE}) {
+        ASSERT_TRUE(driver::Click(agreement, choice, SetupSession::kStepTimeoutMs));
+        EXPECT_TRUE(driver::PollUntil(SetupSession::kStepTimeoutMs, [&] {
+            return driver::IsControlEnabled(agreement, IDC_NEXT) == (choice == IDC_AGREE);
+        })) << choice;
+        EXPECT_TRUE(driver::IsControlChecked(agreement, choice));
+    }
     ASSERT_TRUE(driver::Click(agreement, IDC_NEXT, SetupSession::kStepTimeoutMs));
 
     // A folder typed and left with back is not kept; the agreement choice is.
@@ -214,15 +160,19 @@ TEST_F(WizardEndToEnd, BackAndForwardKeepTheChoicesAndCancelNoBringsThePageBack)
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(driver::ControlText(folder, IDC_TARGET_FOLDER), setup::kDefaultTargetFolder);
 
-    // A name without a backslash cannot get past the folder page.
-    driver::SetControlText(folder, IDC_TARGET_FOLDER, "Orvex");
-    ASSERT_TRUE(driver::Click(folder, IDC_NEXT, SetupSession::kStepTimeoutMs));
-    // The page has handled the click once it selects the name for correction.
+    // A bare name, or a relative path, cannot get past the folder page.
     HWND edit = GetDlgItem(folder, IDC_TARGET_FOLDER);
-    EXPECT_TRUE(driver::PollUntil(SetupSession::kStepTimeoutMs, [&] {
-        return SendMessageA(edit, EM_GETSEL, 0, 0) == MAKELONG(0, 5);  // all of "Orvex"
-    }));
-    EXPECT_EQ(session.WaitFor(kTitle, IDC_TARGET_FOLDER, 0), folder);
+    for (const std::string refused : {"Orvex", "Velmark\\Orvex", "C:Orvex\\x", "\\Orvex\\x"}) {
+        SCOPED_TRACE(refused);
+        driver::SetControlText(folder, IDC_TARGET_FOLDER, refused);
+        SendMessageA(edit, EM_SETSEL, 0, 0);
+        ASSERT_TRUE(driver::Click(folder, IDC_NEXT, SetupSession::kStepTimeoutMs));
+        // The page has handled the click once it selects the text for correction.
+        const auto all = static_cast<LRESULT>(MAKELONG(0, refused.size()));
+        EXPECT_TRUE(driver::PollUntil(SetupSession::kStepTimeoutMs,
+                                      [&] { return SendMessageA(edit, EM_GETSEL, 0, 0) == all; }));
+        EXPECT_EQ(session.WaitFor(kTitle, IDC_TARGET_FOLDER, 0), folder);
+    }
 
     // Cancel, then No: the same page comes back; cancel, then Yes: the program ends.
     ASSERT_TRUE(driver::Click(folder, IDCANCEL, SetupSession::kStepTimeoutMs));
@@ -292,7 +242,7 @@ TEST_F(WizardEndToEnd, AMissingProductFolderAsksOnTheInstallPageAndEachAnswerDoe
     }
 }
 
-TEST_F(WizardEndToEnd, ALogThatCannotBeWrittenIsReportedThenThePageTurnsToConfiguringAndFinishes) {
+TEST_F(WizardEndToEnd, ALogThatCannotBeWrittenIsReportedOverThePageThatAlreadyShowsConfiguring) {
     TempFolder medium, where;
     MakeSmallMedium(medium);
     const std::string t = where / "Orvex";
@@ -304,23 +254,15 @@ TEST_F(WizardEndToEnd, ALogThatCannotBeWrittenIsReportedThenThePageTurnsToConfig
     ASSERT_NE(error, nullptr);
     EXPECT_NE(driver::MessageBoxText(error).find(t + "\\Uninstall.log"), std::string::npos);
 
-    // The worker waits on the box after its last file: the page behind it gets the configuring message
-    // now and trades the copy's status, bar and frame for the configuring label, with no way to cancel.
+    // The copy was over before the configuration steps began: the page behind the box has traded the
+    // copy's status, bar and frame for the configuring label, and offers no cancel any more.
     HWND page = GetWindow(error, GW_OWNER);
     ASSERT_NE(page, nullptr);
     auto visible = [page](int id) { return IsWindowVisible(GetDlgItem(page, id)) != FALSE; };
-    EXPECT_TRUE(driver::PollUntil(SetupSession::kStepTimeoutMs,
-                                  [&] { return !driver::ControlText(page, IDC_STATUS).empty(); }));
-    EXPECT_TRUE(visible(IDC_PROGRESS) && visible(IDC_COPY_GROUP) && !visible(IDC_CONFIGURING));
-    EXPECT_TRUE(driver::IsControlEnabled(page, IDCANCEL));
-    DWORD_PTR handled = 0;
-    ASSERT_NE(SendMessageTimeoutA(page, UWM_SETUP_CONFIGURING, 0, 0, SMTO_NORMAL, SetupSession::kStepTimeoutMs,
-                                  &handled), 0);
-    EXPECT_EQ(handled, 1u);
+    EXPECT_TRUE(visible(IDC_CONFIGURING));
     EXPECT_EQ(driver::ControlText(page, IDC_STATUS), "");
     EXPECT_FALSE(visible(IDC_PROGRESS));
     EXPECT_FALSE(visible(IDC_COPY_GROUP));
-    EXPECT_TRUE(visible(IDC_CONFIGURING));
     EXPECT_FALSE(driver::IsControlEnabled(page, IDCANCEL));
 
     ASSERT_TRUE(driver::Click(error, IDOK, SetupSession::kStepTimeoutMs));

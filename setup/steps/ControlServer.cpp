@@ -8,10 +8,24 @@ namespace {
 // The self-registration entry every control file exports.
 constexpr char kRegisterEntry[] = "DllRegisterServer";
 using RegisterEntry = HRESULT(STDAPICALLTYPE*)();
+
+// The control's own folder and the system's: a control may bring libraries of its own, and the
+// process's search is kept to the system folder.
+UniqueLibrary LoadControl(const std::string& filePath) {
+    HMODULE module =
+        LoadLibraryExA(filePath.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    // Systems without those search flags refuse them; there the classic way does the same.
+    if (!module && GetLastError() == ERROR_INVALID_PARAMETER)
+        module = LoadLibraryExA(filePath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    return UniqueLibrary(module);
+}
 }  // namespace
 
 bool RegisterServer(const std::string& filePath) {
-    const UniqueLibrary library(LoadLibraryA(filePath.c_str()));
+    // As the system's registration tool does: controls may need COM while they register, and fail
+    // silently without it. Declared first, so the library is freed before COM is undone.
+    const ScopedComInit com;
+    const UniqueLibrary library = LoadControl(filePath);
     if (!library.Valid()) return false;
     const auto entry = reinterpret_cast<RegisterEntry>(
         reinterpret_cast<void*>(GetProcAddress(library.Get(), kRegisterEntry)));

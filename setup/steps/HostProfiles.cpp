@@ -25,37 +25,42 @@ constexpr std::array<const char*, 4> kR15HostFolders = {"support", "fonts", "hel
 
 bool IsNative(const std::string& view) { return view.empty(); }
 
-// "CurVer" of the release key from the given roots in order; empty when none has it.
-std::string ReadCurVer(const std::string& releaseKey, CurVerRoots roots) {
+// The user's hive is shared by the 64-bit and the 32-bit view: a release of either bitness keeps its
+// user settings under the native path, and a key below "Software\Wow6432Node" would never be read.
+std::string UserReleaseKey(const HostRelease& release) { return HostReleaseKey(kUserSoftware, release, kNativeView); }
+
+// "CurVer" of the release key from the given roots in order; empty when none has it. The machine is
+// asked in the view, the user in the shared hive.
+std::string ReadCurVer(const HostRelease& release, const std::string& view, CurVerRoots roots) {
+    const std::string machineKey = HostReleaseKey(kMachineSoftware, release, view);
+    const std::string userKey = UserReleaseKey(release);
     std::string text;
     switch (roots) {
     case CurVerRoots::MachineThenUser:
-        if (ReadMachineString(releaseKey, kCurVerValue, text) || ReadUserString(releaseKey, kCurVerValue, text))
+        if (ReadMachineString(machineKey, kCurVerValue, text) || ReadUserString(userKey, kCurVerValue, text))
             return text;
         break;
     case CurVerRoots::UserThenMachine:
-        if (ReadUserString(releaseKey, kCurVerValue, text) || ReadMachineString(releaseKey, kCurVerValue, text))
+        if (ReadUserString(userKey, kCurVerValue, text) || ReadMachineString(machineKey, kCurVerValue, text))
             return text;
         break;
     case CurVerRoots::UserOnly:
-        if (ReadUserString(releaseKey, kCurVerValue, text)) return text;
+        if (ReadUserString(userKey, kCurVerValue, text)) return text;
         break;
     }
     return std::string();
 }
 
-std::string ProfileKey(const HostRelease& release, const std::string& view, const std::string& productKey,
-                       const std::string& profile) {
-    return HostReleaseKey(kUserSoftware, release, view) + "\\" + productKey + kProfilesKey + profile;
+std::string ProfileKey(const HostRelease& release, const std::string& productKey, const std::string& profile) {
+    return UserReleaseKey(release) + "\\" + productKey + kProfilesKey + profile;
 }
 
 // "ACAD" of the first default profile that has one; empty when none has it.
-std::string ExistingSupportPath(const HostRelease& release, const std::string& view,
-                                const std::string& productKey) {
+std::string ExistingSupportPath(const HostRelease& release, const std::string& productKey) {
     for (const char* profile : release.defaultProfiles) {
         if (!profile) break;
         std::string path;
-        if (ReadUserString(ProfileKey(release, view, productKey, profile) + kGeneralKey, kSupportPathValue, path))
+        if (ReadUserString(ProfileKey(release, productKey, profile) + kGeneralKey, kSupportPathValue, path))
             return path;
     }
     return std::string();
@@ -76,7 +81,7 @@ std::string SupportPath(const HostRelease& release, const std::string& view, con
     if (release.generation == HostGeneration::R15) {
         for (const char* folder : kR15HostFolders) path += location + folder + ";";
     } else {
-        path += ExistingSupportPath(release, view, productKey) + ";";
+        path += ExistingSupportPath(release, productKey) + ";";
     }
     return path;
 }
@@ -115,7 +120,7 @@ bool FindHostRelease(const HostRelease& release, const std::string& view, std::s
     location.clear();
     if (release.generation == HostGeneration::R15 && !IsNative(view)) return false;
     const std::string releaseKey = HostReleaseKey(kMachineSoftware, release, view);
-    std::string productKey = ReadCurVer(releaseKey, release.curVerRoots);
+    std::string productKey = ReadCurVer(release, view, release.curVerRoots);
     if (productKey.empty()) {
         if (!release.defaultProductKey) return false;
         productKey = release.defaultProductKey;
@@ -141,17 +146,16 @@ bool LocateHostRelease(const HostRelease& release, std::string& view, std::strin
 
 void CreateHostProfile(const HostRelease& release, const std::string& view, const std::string& location,
                        const std::string& targetFolder) {
-    const std::string releaseKey = HostReleaseKey(kMachineSoftware, release, view);
     std::string productKey;
     if (release.generation == HostGeneration::R15) {
         // Under the same roots the look-up found the release by, so the profile lands beside the product
         // key that holds the location rather than under an empty key name.
-        productKey = ReadCurVer(releaseKey, CurVerRoots::MachineThenUser);
+        productKey = ReadCurVer(release, view, CurVerRoots::MachineThenUser);
     } else {
-        productKey = ReadCurVer(releaseKey, CurVerRoots::UserThenMachine);
+        productKey = ReadCurVer(release, view, CurVerRoots::UserThenMachine);
         if (productKey.empty()) productKey = release.defaultProductKey;
     }
-    const std::string profileKey = ProfileKey(release, view, productKey, kHostProfileName);
+    const std::string profileKey = ProfileKey(release, productKey, kHostProfileName);
     WriteUserString(profileKey + kGeneralKey, kSupportPathValue,
                     SupportPath(release, view, productKey, location, targetFolder));
     if (release.generation == HostGeneration::R17)

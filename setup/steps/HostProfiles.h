@@ -45,8 +45,9 @@ bool FindHostRelease(const HostRelease& release, const std::string& view, std::s
 // the first that finds the release.
 bool LocateHostRelease(const HostRelease& release, std::string& view, std::string& location);
 
-// Writes the release's profile under HKEY_CURRENT_USER in the view. targetFolder ends with a
-// backslash. location is the release's install folder (only R15.0's profile names host folders).
-// Failures are silent: a failed write leaves the profile incomplete.
+// Writes the release's profile under HKEY_CURRENT_USER, whose hive both views share: the view only
+// chooses where the machine's keys are read and which module folder (64 or 32) a R18 release gets.
+// targetFolder ends with a backslash. location is the release's install folder (only R15.0's profile
+// names host folders). Failures are silent: a failed write leaves the profile incomplete.
 void CreateHostProfile(const HostRelease& release, const std::string& view, const std::string& location,
                        const std::string& targetFolder);

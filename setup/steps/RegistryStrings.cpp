@@ -32,13 +32,11 @@ bool ReadString(HKEY root, const std::string& key, const std::string& valueName,
 }
 
 bool WriteString(HKEY root, const std::string& key, const std::string& valueName, const std::string& text) {
-    // The terminating zero must fit too; a longer text would be cut by the buffer, so it is refused.
-    if (text.size() + 1 > kRegistryValueBufferSize) return false;
+    // Written whole, however long: a host's support path may outgrow the read buffer, and a profile
+    // without it would be useless to the host.
     const UniqueRegKey opened = OpenOrCreate(root, key);
     if (!opened.Valid()) return false;
-    char buffer[kRegistryValueBufferSize] = {};
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return RegSetValueExA(opened.Get(), valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(buffer),
+    return RegSetValueExA(opened.Get(), valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                           static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
 }
 

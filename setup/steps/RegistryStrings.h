@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-// Values pass through a buffer of this many bytes, terminating zero included.
+// Values are read through a buffer of this many bytes, terminating zero included.
 inline constexpr std::size_t kRegistryValueBufferSize = 2048;
 
 // True when the value was read whole. A value that does not fit the buffer is a failed read, never a
@@ -14,6 +14,7 @@ inline constexpr std::size_t kRegistryValueBufferSize = 2048;
 bool ReadMachineString(const std::string& key, const std::string& valueName, std::string& text);
 bool ReadUserString(const std::string& key, const std::string& valueName, std::string& text);
 
-// True when the value was written as REG_SZ. A text that does not fit the buffer is refused.
+// True when the value was written as REG_SZ, whole whatever its length (a value too long for the read
+// buffer can then not be read back by these operations).
 bool WriteMachineString(const std::string& key, const std::string& valueName, const std::string& text);
 bool WriteUserString(const std::string& key, const std::string& valueName, const std::string& text);

@@ -5,7 +5,7 @@
 
 // Sent after each entry of a tree copy: wParam = source path, lParam = target path (const char*).
 inline constexpr UINT UWM_SETUP_PROGRESS = 0x03F4;
-// Sent after the install log is written.
+// Sent once the tree copies are over, before the steps that can no longer be stopped.
 inline constexpr UINT UWM_SETUP_CONFIGURING = 0x03F5;
 // Posted when the installation is complete.
 inline constexpr UINT UWM_SETUP_DONE = 0x03F6;

@@ -83,13 +83,14 @@ int CSetupThread::Run() {
         Announce(UWM_SETUP_ABORTED);
         return FinishRun();
     }
+    // From here every step runs to its end whatever happens; each handles its own failures. Nothing can
+    // be stopped any more, so the page stops offering to cancel now rather than after the log.
+    Notify(UWM_SETUP_CONFIGURING);
     CopyRootFiles();
-    // From here every step runs to its end whatever happens; each handles its own failures.
     RegisterControls();
     WriteRegistry();
     CreateShortcuts();
     WriteInstallLog();
-    Notify(UWM_SETUP_CONFIGURING);
     Announce(UWM_SETUP_DONE);
     return FinishRun();
 }

@@ -43,6 +43,9 @@ constexpr char kHostShortcutSuffix[] = ".LNK";
 constexpr char kHostProgramName[] = "acad.exe";
 constexpr char kHostArgumentsBeforeProfile[] = "/p \"";
 constexpr char kHostArgumentsAfterProfile[] = "\" /t acad.dwt";
+// The host shortcuts name the product icon in this spelling (the copied file is "OrvexV8.5.ico"; the
+// file system does not mind the case, and the shortcut keeps the name as written here).
+constexpr char kHostShortcutIconName[] = "OrvexV8.5.ICO";
 
 struct PlannedShortcut {
     std::string file;
@@ -52,6 +55,12 @@ struct PlannedShortcut {
 };
 
 const char* OrNone(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
+
+// A command whose path holds a blank is quoted: unquoted, the system would try the path's first word as
+// a program of its own ("C:\Program.exe") before the real one.
+std::string CommandLineFor(const std::string& program) {
+    return program.find(' ') == std::string::npos ? program : "\"" + program + "\"";
+}
 
 // The shortcuts to make, in creation order; host shortcuts only for the releases found now.
 std::vector<PlannedShortcut> PlanShortcuts(const std::string& desktop, const std::string& group,
@@ -66,7 +75,7 @@ std::vector<PlannedShortcut> PlanShortcuts(const std::string& desktop, const std
         if (!LocateHostRelease(release, view, location)) continue;
         const std::string name = kHostShortcutPrefix + std::to_string(release.year) + kHostShortcutSuffix;
         shortcuts.push_back({JoinPath(target, name), JoinPath(location, kHostProgramName), hostArguments,
-                             JoinPath(target, setup::kProductIconName)});
+                             JoinPath(target, kHostShortcutIconName)});
     }
     shortcuts.push_back({JoinPath(group, kWebLinkShortcutName), JoinPath(target, kWebLinkName), "", ""});
     shortcuts.push_back({JoinPath(group, kUninstallerShortcutName), JoinPath(target, kUninstallerName), "", ""});
@@ -96,7 +105,8 @@ void CSetupThread::WriteRegistry() {
     }
 
     WriteMachineString(setup::kUninstallKey, kDisplayNameValue, kProductDisplayName);
-    WriteMachineString(setup::kUninstallKey, kUninstallStringValue, JoinPath(TargetFolder(), kUninstallerName));
+    WriteMachineString(setup::kUninstallKey, kUninstallStringValue,
+                       CommandLineFor(JoinPath(TargetFolder(), kUninstallerName)));
     LogRegKey(HKEY_LOCAL_MACHINE, setup::kUninstallKey);
 }
 

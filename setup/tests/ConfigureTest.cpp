@@ -113,14 +113,31 @@ TEST_F(Configure, WriteRegistryRecordsTheProductAndOneProfilePerFoundRelease) {
               "<<enggOrvex V8>>");
     EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER,
                                    "Software\\Wow6432Node\\Autodesk\\AutoCAD\\R16.2\\ACAD-4001:409" + profiles));
+    // Found in the 32-bit view: the 32-bit modules, in the user's keys that both views share.
     EXPECT_EQ(RawRegistryString(HKEY_CURRENT_USER,
-                                "Software\\Wow6432Node\\Autodesk\\AutoCAD\\R18.1\\ACAD-9001:804" + profiles + "\\General",
-                                "ACAD"),
+                                "Software\\Autodesk\\AutoCAD\\R18.1\\ACAD-9001:804" + profiles + "\\General", "ACAD"),
               T + "Support\\2010-12\\32\\arx;" + T + "Support\\2010-12\\Menu;;");
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, "Software\\Wow6432Node\\Autodesk\\AutoCAD"));
     for (const char* absent : {"R15.0", "R16.0", "R17.0", "R18.2"})
         EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, std::string("Software\\Autodesk\\AutoCAD\\") + absent +
                                                               "\\Profiles"))
             << absent;
+}
+
+TEST_F(Configure, TheUninstallCommandIsQuotedWhenItsPathHoldsABlank) {
+    // Unquoted, C:\Program Files\... would let the system try C:\Program.exe first.
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\Orvex\\", "C:\\Orvex\\Uninstall-64.exe"},
+        {"C:\\Program Files\\Velmark\\Orvex\\", "\"C:\\Program Files\\Velmark\\Orvex\\Uninstall-64.exe\""},
+    };
+    for (const auto& [targetFolder, command] : cases) {
+        SCOPED_TRACE(targetFolder);
+        CSetupThread fresh;
+        fresh.SetFolders("C:\\medium\\", targetFolder);
+        fresh.WriteRegistry();
+        EXPECT_EQ(RawRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), command);
+        EXPECT_EQ(RawRegistryString(HKEY_LOCAL_MACHINE, kProductKey, "installPath"), targetFolder);
+    }
 }
 
 TEST_F(Configure, CreateShortcutsMakesTheGroupTheTableOfShortcutsAndLogsThem) {
@@ -144,8 +161,8 @@ TEST_F(Configure, CreateShortcutsMakesTheGroupTheTableOfShortcutsAndLogsThem) {
     const Expected shortcuts[] = {
         {desktop / "土方计算地形分析.LNK", T + "Orvex-64.exe", "", ""},
         {group + "\\Orvex V8.5.LNK", T + "Orvex-64.exe", "", ""},
-        {T + "Orvexfor2002.LNK", "C:\\A2002\\acad.exe", kHostArguments, T + "OrvexV8.5.ico"},
-        {T + "Orvexfor2011.LNK", "C:\\A2011\\acad.exe", kHostArguments, T + "OrvexV8.5.ico"},
+        {T + "Orvexfor2002.LNK", "C:\\A2002\\acad.exe", kHostArguments, T + "OrvexV8.5.ICO"},
+        {T + "Orvexfor2011.LNK", "C:\\A2011\\acad.exe", kHostArguments, T + "OrvexV8.5.ICO"},
         {group + "\\官方网站.LNK", T + "orvex.url", "", ""},
         {group + "\\Orvex V8.5 卸载程序.LNK", T + "Uninstall-64.exe", "", ""},
     };

@@ -108,16 +108,25 @@ std::vector<ReleaseCase> Cases() {
            "ACAD", "first"}},
          true, "", "C:\\A2010\\", Profile("", "R18.0", "ACAD-8001:804"),
          T + "Support\\2010-12\\64\\arx;" + T + "Support\\2010-12\\Menu;first;", "<missing>"},
-        {"R18.1 only in the 32-bit view, through Location",
+        // The user's hive is shared by both views: the 32-bit host keeps CurVer and its profiles under the
+        // native path, and that is where its profile must go; its location is read in the 32-bit view.
+        {"R18.1 only in the 32-bit view, through Location; the user's keys without Wow6432Node",
          "R18.1",
-         {{HKEY_CURRENT_USER, "SOFTWARE\\Wow6432Node\\Autodesk\\AutoCAD\\R18.1", "CurVer", "ACAD-9001:804"},
-          {HKEY_LOCAL_MACHINE, "SOFTWARE\\Wow6432Node\\Autodesk\\AutoCAD\\R18.1\\ACAD-9001:804", "Location",
+         {{HKEY_CURRENT_USER, "Software\\Autodesk\\AutoCAD\\R18.1", "CurVer", "ACAD-9002:804"},
+          {HKEY_LOCAL_MACHINE, "SOFTWARE\\Wow6432Node\\Autodesk\\AutoCAD\\R18.1\\ACAD-9002:804", "Location",
            "C:\\A2011 (x86)"},
           {HKEY_CURRENT_USER,
-           "Software\\Wow6432Node\\Autodesk\\AutoCAD\\R18.1\\ACAD-9001:804\\Profiles\\<<初始设置配置>>\\General",
-           "ACAD", "second"}},
-         true, "Wow6432Node", "C:\\A2011 (x86)\\", Profile("Wow6432Node\\", "R18.1", "ACAD-9001:804"),
+           "Software\\Autodesk\\AutoCAD\\R18.1\\ACAD-9002:804\\Profiles\\<<初始设置配置>>\\General", "ACAD",
+           "second"}},
+         true, "Wow6432Node", "C:\\A2011 (x86)\\", Profile("", "R18.1", "ACAD-9002:804"),
          T + "Support\\2010-12\\32\\arx;" + T + "Support\\2010-12\\Menu;second;", "<missing>"},
+        {"R16.2 whose default path is long: the profile's path outgrows the read buffer and is written whole",
+         "R16.2",
+         {{HKEY_LOCAL_MACHINE, "SOFTWARE\\Autodesk\\AutoCAD\\R16.2\\ACAD-4001:409", "AcadLocation", "C:\\A2006"},
+          {HKEY_CURRENT_USER, "Software\\Autodesk\\AutoCAD\\R16.2\\ACAD-4001:409\\Profiles\\<<未命名配置>>\\General",
+           "ACAD", std::string(2000, 'p')}},
+         true, "", "C:\\A2006\\", Profile("", "R16.2", "ACAD-4001:409"),
+         T + "Support\\2004-06\\arx;" + T + "Support\\2004-06\\Menu;" + std::string(2000, 'p') + ";", "<missing>"},
         {"R18.2 in both views: the native view wins",
          "R18.2",
          {{HKEY_LOCAL_MACHINE, "SOFTWARE\\Wow6432Node\\Autodesk\\AutoCAD\\R18.2\\ACAD-A001:804", "AcadLocation",
@@ -155,6 +164,7 @@ TEST_F(HostProfile, EachReleaseRowIsFoundInItsViewAndGetsItsProfile) {
         EXPECT_EQ(RawRegistryString(HKEY_CURRENT_USER, c.profileKey + "\\General Configuration", "MenuFile"),
                   c.menuFile);
         EXPECT_EQ(RawRegistryString(HKEY_CURRENT_USER, c.profileKey, ""), "<<enggOrvex V8>>");
+        EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, "Software\\Wow6432Node\\Autodesk\\AutoCAD"));
     }
 }
 
@@ -164,10 +174,12 @@ TEST_F(HostProfile, AReleaseNotInstalledLeavesOnlyItsEmptyLookedUpKeys) {
         std::string view, location;
         EXPECT_FALSE(LocateHostRelease(release, view, location));
     }
-    // R18.2: the release key under both roots and the default product key, in both views, all empty.
+    // R18.2: the machine's release key and default product key in both views, and the user's release key
+    // (one for both views: the user's hive is shared), all empty.
+    EXPECT_EQ(RegistryKeyEntryCount(HKEY_CURRENT_USER, "Software\\Autodesk\\AutoCAD\\R18.2"), 0);
+    EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, "Software\\Wow6432Node\\Autodesk\\AutoCAD"));
     for (const char* prefix : {"SOFTWARE\\Autodesk\\AutoCAD\\R18.2", "SOFTWARE\\Wow6432Node\\Autodesk\\AutoCAD\\R18.2"}) {
         SCOPED_TRACE(prefix);
-        EXPECT_EQ(RegistryKeyEntryCount(HKEY_CURRENT_USER, prefix), 0);
         EXPECT_EQ(RegistryKeyEntryCount(HKEY_LOCAL_MACHINE, prefix), 1);
         EXPECT_EQ(RegistryKeyEntryCount(HKEY_LOCAL_MACHINE, std::string(prefix) + "\\ACAD-A001:804"), 0);
     }

@@ -59,7 +59,7 @@ TEST(RegistryStrings, MissingValueFailsWithEmptyTextAndLeavesTheKeyBehindEmpty) 
     }
 }
 
-TEST(RegistryStrings, ValueTooLongForTheBufferIsNeitherOverrunNorReturnedCut) {
+TEST(RegistryStrings, ValueTooLongForTheBufferIsNeitherOverrunNorReturnedCutAndIsWrittenWhole) {
     for (const RootOperations& ops : kRoots) {
         SCOPED_TRACE(ops.name);
         ScratchRegistryKey key(ops.root);
@@ -71,10 +71,16 @@ TEST(RegistryStrings, ValueTooLongForTheBufferIsNeitherOverrunNorReturnedCut) {
             EXPECT_FALSE(ops.read(key.Path(), "long", read)) << length;
             EXPECT_EQ(read, "");
         }
-        // Writing such a text is refused and leaves an earlier value as it was.
-        ASSERT_TRUE(ops.write(key.Path(), "kept", "old"));
-        EXPECT_FALSE(ops.write(key.Path(), "kept", std::string(kRegistryValueBufferSize, 'z')));
-        EXPECT_EQ(RawRegistryString(ops.root, key.Path(), "kept"), "old");
+        // Such a text is written whole (a host's support path must not be lost), though it cannot be read
+        // back through the buffer.
+        for (size_t length : {kRegistryValueBufferSize, 5 * kRegistryValueBufferSize}) {
+            const std::string text(length, 'z');
+            ASSERT_TRUE(ops.write(key.Path(), "whole", text)) << length;
+            EXPECT_EQ(RawRegistryString(ops.root, key.Path(), "whole"), text);
+            std::string read = "stale";
+            EXPECT_FALSE(ops.read(key.Path(), "whole", read));
+            EXPECT_EQ(read, "");
+        }
     }
 }
 

@@ -27,20 +27,47 @@ void MakeMedium(const TempFolder& medium, bool withTemp) {
     WriteFileBytes(medium / "readme.txt", "read me");
 }
 
-TEST(SetupThreadRun, InstallsCopiesLogsAndReportsConfiguringThenDone) {
-    // The configuration steps write the product's fixed keys: no shell folders, so no shortcuts.
+// A full run: the configuration steps write the product's fixed keys (removed again); no shell folders,
+// so no shortcuts.
+class SetupThreadRunToTheEnd : public ::testing::Test {
+protected:
+    SetupThreadRunToTheEnd() : shellFolders(ShellFolderValueNames()) {
+        StartDesktopBeforeShellFolders();
+        shellFolders.DeleteAll();
+        MakeMedium(medium, true);
+        worker.SetFolders(medium.Path() + "\\", target.Path() + "\\");
+    }
+    ~SetupThreadRunToTheEnd() override {
+        DeleteRegistryTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\Velmark\\enggOrvex\\V8");
+        DeleteRegistryTree(HKEY_LOCAL_MACHINE,
+                           "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\enggOrvex V8");
+    }
+
     FixedKeysLock lock;
     HostReleaseKeys hostKeys;
-    SavedRegistryValues shellFolders(ShellFolderValueNames());
-    StartDesktopBeforeShellFolders();
-    shellFolders.DeleteAll();
+    SavedRegistryValues shellFolders;
     TempFolder medium, target;
-    MakeMedium(medium, true);
     CSetupThread worker;
-    ScriptedPrompt prompt;
     MessageRecorder recorder;
+};
+
+// Answers every question with OK and notes how many configuring messages the page had by then.
+class ProbingPrompt : public CUserPrompt {
+public:
+    explicit ProbingPrompt(const MessageRecorder& recorder) : m_recorder(recorder) {}
+    int Ask(const std::string&, const std::string&, UINT) override {
+        configuringSeen = m_recorder.Count(UWM_SETUP_CONFIGURING);
+        return IDOK;
+    }
+    int configuringSeen = -1;
+
+private:
+    const MessageRecorder& m_recorder;
+};
+
+TEST_F(SetupThreadRunToTheEnd, InstallsCopiesLogsAndReportsConfiguringThenDone) {
+    ScriptedPrompt prompt;
     worker.SetPrompt(&prompt);
-    worker.SetFolders(medium.Path() + "\\", target.Path() + "\\");
     RunWorker(worker, recorder);
 
     const std::string t = target.Path() + "\\";
@@ -64,8 +91,18 @@ TEST(SetupThreadRun, InstallsCopiesLogsAndReportsConfiguringThenDone) {
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(messages[i].message, UWM_SETUP_PROGRESS);
     EXPECT_EQ(messages[6].message, UWM_SETUP_CONFIGURING);
     EXPECT_EQ(messages[7].message, UWM_SETUP_DONE);
-    DeleteRegistryTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\Velmark\\enggOrvex\\V8");
-    DeleteRegistryTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\enggOrvex V8");
+}
+
+TEST_F(SetupThreadRunToTheEnd, ThePageHearsTheCopyIsOverBeforeTheStepsThatCannotBeStopped) {
+    // The log cannot be written (a folder holds its name): its error is asked after the configuring
+    // message, so the page had already stopped offering to cancel.
+    MakeFolders(target / "Uninstall.log");
+    ProbingPrompt prompt(recorder);
+    worker.SetPrompt(&prompt);
+    RunWorker(worker, recorder);
+    EXPECT_EQ(prompt.configuringSeen, 1);
+    EXPECT_EQ(recorder.Count(UWM_SETUP_CONFIGURING), 1);
+    EXPECT_EQ(recorder.Messages().back().message, UWM_SETUP_DONE);
 }
 
 TEST(SetupThreadRun, AnAbortedTreeCopyPostsAbortedAndWritesNoLog) {

@@ -1,11 +1,11 @@
 #pragma once
 #include "setup/wizard/WizardPage.h"
 
-// Page 1: the licence agreement; next is possible only while "同意" is chosen.
+// Page 1: the licence agreement; next is possible only while "同意" is chosen. The choice is the
+// wizard's agreement flag.
 class CDlgCompactPage : public CWizardPage {
 public:
-    explicit CDlgCompactPage(HWND parent);
-    int m_agreed = 0;  // 1 while the agree choice is selected
+    CDlgCompactPage(HWND parent, WizardState& state);
 
 protected:
     BOOL OnInitDialog() override;

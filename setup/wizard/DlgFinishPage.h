@@ -1,14 +1,14 @@
 #pragma once
 #include "setup/wizard/WizardPage.h"
 
-#include <string>
-
-// Page 4: the end of the wizard.
+// Page 4: the end of the wizard, opening the read-me when asked.
 class CDlgFinishPage : public CWizardPage {
 public:
-    explicit CDlgFinishPage(HWND parent);
-    std::string m_targetFolder;
+    CDlgFinishPage(HWND parent, WizardState& state);
 
 protected:
     BOOL OnInitDialog() override;
+
+private:
+    void OnFinish();
 };

@@ -9,7 +9,7 @@
 
 #include <commctrl.h>
 
-CDlgInstallPage::CDlgInstallPage(HWND parent) : CWizardPage(IDD_INSTALL_PAGE, parent) {
+CDlgInstallPage::CDlgInstallPage(HWND parent, WizardState& state) : CWizardPage(IDD_INSTALL_PAGE, parent, state) {
     OnCommandId(IDC_NEXT, [this] { EndDialog(ID_WIZNEXT); });
     OnMessage(UWM_SETUP_PROGRESS, [this](WPARAM, LPARAM target) { return OnProgress(target); });
     OnMessage(UWM_SETUP_CONFIGURING, [this](WPARAM, LPARAM) { return OnConfiguring(); });
@@ -31,16 +31,16 @@ CDlgInstallPage::CDlgInstallPage(HWND parent) : CWizardPage(IDD_INSTALL_PAGE, pa
 BOOL CDlgInstallPage::OnInitDialog() {
     CWizardPage::OnInitDialog();
     EnableItem(IDC_NEXT, false);
-    m_sourceFolder = WithBackslash(Trim(m_sourceFolder));
-    m_targetFolder = WithBackslash(Trim(m_targetFolder));
+    State().sourceFolder = WithBackslash(Trim(State().sourceFolder));
+    m_targetFolder = WithBackslash(Trim(State().targetFolder));
 
     // A 32-bit range: a medium of more than 65,520 files would wrap a 16-bit one.
-    const int files = CountSourceFiles(m_sourceFolder);
+    const int files = CountSourceFiles(State().sourceFolder);
     SendMessageA(Item(IDC_PROGRESS), PBM_SETRANGE32, 0, files + setup::kProgressMargin);
     SendMessageA(Item(IDC_PROGRESS), PBM_SETSTEP, 1, 0);
 
     if (!m_worker.IsRunning()) {  // never a second worker on the same object
-        m_worker.SetFolders(m_sourceFolder, m_targetFolder);
+        m_worker.SetFolders(State().sourceFolder, m_targetFolder);
         m_worker.SetMainWindow(GetSafeHwnd());
         m_worker.CreateThread();
     }

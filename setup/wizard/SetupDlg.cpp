@@ -21,6 +21,16 @@ CSetupDlg::CSetupDlg(HWND parent)
     : CDialog(IDD_SETUP_MAIN, parent),
       m_icon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))) {
     OnMessage(WM_ERASEBKGND, [this](WPARAM dc, LPARAM) { return OnEraseBackground(reinterpret_cast<HDC>(dc)); });
+    OnMessage(WM_PAINT, [this](WPARAM, LPARAM) { return OnPaint(); });
+    OnMessage(WM_QUERYDRAGICON, [this](WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_icon); });
+    OnMessage(WM_TIMER, [this](WPARAM timer, LPARAM) -> LRESULT {
+        if (timer == setup::kSlideTimerId) m_slides.Advance(GetSafeHwnd());
+        return 0;
+    });
+    OnMessage(WM_DESTROY, [this](WPARAM, LPARAM) -> LRESULT {
+        m_slides.Stop(GetSafeHwnd());
+        return 0;
+    });
 }
 
 BOOL CSetupDlg::OnInitDialog() {
@@ -29,7 +39,8 @@ BOOL CSetupDlg::OnInitDialog() {
 
     const std::string program = ModuleFilePath(nullptr);
     const size_t slash = FindLastBackslash(program);
-    m_sourceFolder = slash == std::string::npos ? program : program.substr(0, slash);
+    m_state.sourceFolder = slash == std::string::npos ? program : program.substr(0, slash);
+    m_slides.LoadPictures(m_state.sourceFolder);
 
     if (DeclinesReinstall()) {
         PostMessageA(GetSafeHwnd(), WM_CLOSE, 0, 0);
@@ -37,9 +48,10 @@ BOOL CSetupDlg::OnInitDialog() {
     }
 
     SetWindowTextA(GetSafeHwnd(), setup::kWizardTitle);
-    m_agreed = 0;
-    m_targetFolder = setup::kDefaultTargetFolder;
+    m_state.agreed = 0;
+    m_state.targetFolder = setup::kDefaultTargetFolder;
     ShowWindow(GetSafeHwnd(), SW_SHOWMAXIMIZED);
+    m_slides.Start(GetSafeHwnd());
 
     RunWizard();
     PostMessageA(GetSafeHwnd(), WM_CLOSE, 0, 0);
@@ -59,42 +71,18 @@ bool CSetupDlg::ConfirmQuit() {
 
 void CSetupDlg::RunWizard() {
     const HWND self = GetSafeHwnd();
-    CDlgIntroPage intro(self);
-    CDlgCompactPage agreement(self);
-    CDlgPathPage folder(self);
-    CDlgInstallPage install(self);
-    CDlgFinishPage finish(self);
+    CDlgIntroPage intro(self, m_state);
+    CDlgCompactPage agreement(self, m_state);
+    CDlgPathPage folder(self, m_state);
+    CDlgInstallPage install(self, m_state);
+    CDlgFinishPage finish(self, m_state);
+    CWizardPage* const pages[] = {&intro, &agreement, &folder, &install, &finish};
 
     int page = kIntro;
     while (page <= kFinish) {
-        INT_PTR result = -1;
-        switch (page) {
-        case kIntro:
-            result = intro.DoModal();
-            break;
-        case kAgreement:
-            agreement.m_agreed = m_agreed;
-            result = agreement.DoModal();
-            m_agreed = agreement.m_agreed;
-            break;
-        case kFolder:
-            folder.m_targetFolder = m_targetFolder;
-            result = folder.DoModal();
-            m_targetFolder = folder.m_targetFolder;
-            break;
-        case kInstall:
-            install.m_sourceFolder = m_sourceFolder;
-            install.m_targetFolder = m_targetFolder;
-            result = install.DoModal();
-            // The worker lives in the page: it must have ended before the page is run again or destroyed.
-            install.WaitForWorker();
-            m_sourceFolder = install.m_sourceFolder;
-            break;
-        default:
-            finish.m_targetFolder = m_targetFolder;
-            result = finish.DoModal();
-            break;
-        }
+        const INT_PTR result = pages[page]->DoModal();
+        // The worker lives in the page: it must have ended before the page is run again or destroyed.
+        if (page == kInstall) install.WaitForWorker();
         switch (result) {
         case IDCANCEL:
             if (ConfirmQuit()) return;
@@ -118,7 +106,20 @@ void CSetupDlg::RunWizard() {
 LRESULT CSetupDlg::OnEraseBackground(HDC dc) {
     RECT client;
     GetClientRect(GetSafeHwnd(), &client);
-    UniqueGdiObject brush(CreateSolidBrush(setup::kBackgroundColour));
-    FillRect(dc, &client, static_cast<HBRUSH>(brush.Get()));
+    m_slides.EraseBackground(dc, client);
     return 1;
+}
+
+LRESULT CSetupDlg::OnPaint() {
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(GetSafeHwnd(), &paint);
+    if (dc && IsIconic(GetSafeHwnd())) {
+        // Minimised: the application icon, centred.
+        RECT client;
+        GetClientRect(GetSafeHwnd(), &client);
+        DrawIcon(dc, (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2,
+                 (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, m_icon);
+    }
+    EndPaint(GetSafeHwnd(), &paint);
+    return 0;
 }

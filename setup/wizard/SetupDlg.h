@@ -1,6 +1,9 @@
 #pragma once
-// The main window: a full-screen backdrop that runs the wizard's pages from its initialisation.
+// The main window: a full-screen backdrop with the medium's slide show, which runs the wizard's pages
+// from its initialisation.
 #include "framework/Dialog.h"
+#include "setup/wizard/SlideShow.h"
+#include "setup/wizard/WizardState.h"
 
 #include <string>
 
@@ -18,9 +21,9 @@ private:
     // The quit question after a cancelled page; true to leave the wizard.
     bool ConfirmQuit();
     LRESULT OnEraseBackground(HDC dc);
+    LRESULT OnPaint();
 
-    int m_agreed = 0;
-    std::string m_sourceFolder;  // without a trailing backslash
-    std::string m_targetFolder;
+    WizardState m_state;
+    CSlideShow m_slides;
     HICON m_icon;
 };

@@ -23,8 +23,20 @@ inline constexpr int kProgressMargin = 15;
 // The install page repaints its status line and bar at most this often while files stream past.
 inline constexpr UINT kProgressRepaintMs = 50;
 inline constexpr UINT_PTR kProgressTimerId = 1;
-// Background of the main window while it shows no picture.
-inline constexpr COLORREF kBackgroundColour = RGB(0, 128, 128);
+// The pages' shaded buttons: back, next and finish lit from the top with rounded rims, cancel shaded
+// from the top left; a little noise, 10 % brighter under the pointer, no tint.
+inline constexpr int kForwardShade = 7;
+inline constexpr int kCancelShade = 6;
+inline constexpr int kShadeGranularity = 8;
+inline constexpr int kShadeHighlight = 10;
+inline constexpr int kShadeColouring = 0;
+inline constexpr COLORREF kShadeColour = RGB(0, 0, 0);
+
+// The folder page's browse dialog appends this to the folder chosen.
+inline constexpr char kBrowsedFolderSuffix[] = "Velmark\\Orvex";
+// The finish page opens this file of the target folder with this shell verb.
+inline constexpr char kReadmeName[] = "readme.txt";
+inline constexpr char kReadmeVerb[] = "OPEN";
 
 // The licence agreement shown on the agreement page (lines end with CR LF for the edit box).
 inline constexpr char kLicenceText[] =

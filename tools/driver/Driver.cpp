@@ -9,36 +9,54 @@ namespace {
 // ID of the text of a standard message box.
 constexpr int kMessageBoxTextId = 0xFFFF;
 
+// What a wanted window has: a child with the control ID, and a title or an owner when given.
 struct Search {
-    const std::string* title;
+    const std::string* title;  // nullptr: any title
+    HWND owner;                // nullptr: any owner
     int controlId;
-    DWORD processId;
+    DWORD processId;           // 0: any process
     HWND found;
+    bool disabledToo = false;  // a window that opened a modal dialog is disabled meanwhile
 };
 
 BOOL CALLBACK Visit(HWND window, LPARAM context) {
     auto* search = reinterpret_cast<Search*>(context);
-    if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+    if (!IsWindowVisible(window) || (!IsWindowEnabled(window) && !search->disabledToo)) return TRUE;
     if (search->processId) {
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
         if (owner != search->processId) return TRUE;
     }
-    if (WindowText(window) != *search->title || !GetDlgItem(window, search->controlId)) return TRUE;
+    if (search->owner && GetWindow(window, GW_OWNER) != search->owner) return TRUE;
+    if (search->title && WindowText(window) != *search->title) return TRUE;
+    if (!GetDlgItem(window, search->controlId)) return TRUE;
     search->found = window;
     return FALSE;
 }
 
-}  // namespace
-
-HWND WaitForWindow(const std::string& title, int controlId, DWORD processId, DWORD timeoutMs) {
-    Search search{&title, controlId, processId, nullptr};
+HWND WaitFor(Search search, DWORD timeoutMs) {
     PollUntil(timeoutMs, [&] {
         search.found = nullptr;
         EnumWindows(&Visit, reinterpret_cast<LPARAM>(&search));
         return search.found != nullptr;
     });
     return search.found;
+}
+
+}  // namespace
+
+HWND WaitForWindow(const std::string& title, int controlId, DWORD processId, DWORD timeoutMs) {
+    return WaitFor({&title, nullptr, controlId, processId, nullptr}, timeoutMs);
+}
+
+HWND WaitForOwnerWindow(const std::string& title, int controlId, DWORD timeoutMs) {
+    Search search{&title, nullptr, controlId, 0, nullptr};
+    search.disabledToo = true;
+    return WaitFor(search, timeoutMs);
+}
+
+HWND WaitForOwnedWindow(HWND owner, int controlId, DWORD timeoutMs) {
+    return WaitFor({nullptr, owner, controlId, 0, nullptr}, timeoutMs);
 }
 
 bool Click(HWND window, int controlId, DWORD timeoutMs) {
@@ -95,9 +113,11 @@ bool SendMouse(DWORD flags, LONG dx = 0, LONG dy = 0) {
     return SendInput(1, &input, sizeof input) == 1;
 }
 
-// Absolute input spans the primary screen as 0 .. 65535 on both axes.
+// Absolute input spans the primary screen as 0 .. 65535 on both axes; the system takes the pixel as
+// normalised * size / 65536 rounded down, so the normalised value is rounded up.
 LONG Normalised(int coordinate, int screenSize) {
-    return screenSize > 1 ? MulDiv(coordinate, 65535, screenSize - 1) : 0;
+    if (screenSize <= 0) return 0;
+    return static_cast<LONG>((static_cast<long long>(coordinate) * 65536 + screenSize - 1) / screenSize);
 }
 
 }  // namespace

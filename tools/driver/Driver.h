@@ -28,6 +28,13 @@ bool PollUntil(DWORD timeoutMs, Condition condition) {
 // process `processId` (0: any process). Waits up to timeoutMs; nullptr when none appeared.
 HWND WaitForWindow(const std::string& title, int controlId, DWORD processId, DWORD timeoutMs);
 
+// As WaitForWindow, but the window may be disabled: a window that has opened a modal dialog.
+HWND WaitForOwnerWindow(const std::string& title, int controlId, DWORD timeoutMs);
+
+// A visible, enabled window owned by `owner` (a dialog or box the owner opened) that has a child with
+// `controlId`, whatever its title. Waits up to timeoutMs; nullptr when none appeared.
+HWND WaitForOwnedWindow(HWND owner, int controlId, DWORD timeoutMs);
+
 // Waits until the control is enabled, then clicks it; false when it stayed disabled or is missing.
 bool Click(HWND window, int controlId, DWORD timeoutMs);
 // Waits for the window with the control, then clicks the control.

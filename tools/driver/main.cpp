@@ -5,6 +5,12 @@
 //   orvex-driver settext TITLE MARKER_ID CONTROL_ID TEXT       types TEXT into the control
 //   orvex-driver timeclick TITLE MARKER_ID CONTROL_ID NEXT_MARKER_ID [TIMEOUT_MS]
 //                                  clicks, waits for a window with NEXT_MARKER_ID, prints the milliseconds
+//   orvex-driver ownedwait TITLE MARKER_ID OWNED_MARKER_ID      waits for a window that window owns (a dialog
+//                                  it opened, whatever its title) with control OWNED_MARKER_ID
+//   orvex-driver ownedclick TITLE MARKER_ID OWNED_MARKER_ID CONTROL_ID   clicks CONTROL_ID in that owned window
+//   orvex-driver hover TITLE MARKER_ID CONTROL_ID               moves the mouse pointer over the control
+//   orvex-driver move X Y                                       moves the mouse pointer to a screen point
+//   orvex-driver press | release                                the left mouse button goes down or up
 // Exit code 0 on success, 1 when the window or control did not appear in time, 2 on bad usage.
 #include "tools/driver/Driver.h"
 
@@ -24,7 +30,12 @@ int Usage() {
                  "       orvex-driver click TITLE MARKER_ID CONTROL_ID [TIMEOUT_MS]\n"
                  "       orvex-driver text TITLE MARKER_ID CONTROL_ID\n"
                  "       orvex-driver settext TITLE MARKER_ID CONTROL_ID TEXT\n"
-                 "       orvex-driver timeclick TITLE MARKER_ID CONTROL_ID NEXT_MARKER_ID [TIMEOUT_MS]\n");
+                 "       orvex-driver timeclick TITLE MARKER_ID CONTROL_ID NEXT_MARKER_ID [TIMEOUT_MS]\n"
+                 "       orvex-driver ownedwait TITLE MARKER_ID OWNED_MARKER_ID\n"
+                 "       orvex-driver ownedclick TITLE MARKER_ID OWNED_MARKER_ID CONTROL_ID\n"
+                 "       orvex-driver hover TITLE MARKER_ID CONTROL_ID\n"
+                 "       orvex-driver move X Y\n"
+                 "       orvex-driver press | release\n");
     return 2;
 }
 
@@ -37,8 +48,18 @@ bool ParseNumber(const char* text, long& value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) return Usage();
+    if (argc < 2) return Usage();
     const std::string command = argv[1];
+    if (command == "press" || command == "release") {
+        if (argc != 2) return Usage();
+        return (command == "press" ? driver::PressLeftButton() : driver::ReleaseLeftButton()) ? 0 : 1;
+    }
+    if (command == "move") {
+        long x = 0, y = 0;
+        if (argc != 4 || !ParseNumber(argv[2], x) || !ParseNumber(argv[3], y)) return Usage();
+        return driver::MoveMouseTo(static_cast<int>(x), static_cast<int>(y)) ? 0 : 1;
+    }
+    if (argc < 4) return Usage();
     const std::string title = argv[2];
     long marker = 0, control = 0, timeout = kDefaultTimeoutMs;
     if (!ParseNumber(argv[3], marker)) return Usage();
@@ -48,6 +69,19 @@ int main(int argc, char** argv) {
         return driver::WaitForWindow(title, marker, 0, static_cast<DWORD>(timeout)) ? 0 : 1;
     }
     if (argc < 5 || !ParseNumber(argv[4], control)) return Usage();
+    if (command == "ownedwait" || command == "ownedclick") {
+        long clicked = 0;
+        if (argc != (command == "ownedwait" ? 5 : 6) || (argc == 6 && !ParseNumber(argv[5], clicked))) return Usage();
+        HWND window = driver::WaitForOwnerWindow(title, marker, kDefaultTimeoutMs);
+        HWND owned = window ? driver::WaitForOwnedWindow(window, control, kDefaultTimeoutMs) : nullptr;
+        if (!owned) return 1;
+        return command == "ownedwait" || driver::Click(owned, clicked, kDefaultTimeoutMs) ? 0 : 1;
+    }
+    if (command == "hover") {
+        if (argc != 5) return Usage();
+        HWND window = driver::WaitForWindow(title, marker, 0, kDefaultTimeoutMs);
+        return window && driver::MoveMouseOver(window, control) ? 0 : 1;
+    }
     if (command == "settext") {
         if (argc != 6) return Usage();
         HWND window = driver::WaitForWindow(title, marker, 0, kDefaultTimeoutMs);

@@ -14,8 +14,7 @@
 
 namespace {
 
-// Controls: every file of this pattern in the target's "Controls" folder.
-constexpr char kControlsFolder[] = "Controls\\";
+// Controls: every file of this pattern in the target's controls folder.
 constexpr char kControlPattern[] = "*.ocx";
 
 // Values of the product key beside "installPath".
@@ -25,12 +24,9 @@ constexpr char kVersion[] = "8.00";
 constexpr char kDisplayNameValue[] = "DisplayName";
 constexpr char kUninstallStringValue[] = "UninstallString";
 constexpr char kProductDisplayName[] = "土方计算地形分析软件 Orvex V8.5";
-constexpr char kUninstallerName[] = "Uninstall-64.exe";
 
 // Shortcuts: the program group and the files the shortcuts point to.
-constexpr char kProgramGroupName[] = "土方计算地形分析软件 Orvex V8.5";
 constexpr char kLauncherName[] = "Orvex-64.exe";
-constexpr char kDesktopShortcutName[] = "土方计算地形分析.LNK";
 constexpr char kGroupLauncherShortcutName[] = "Orvex V8.5.LNK";
 constexpr char kWebLinkShortcutName[] = "官方网站.LNK";
 constexpr char kWebLinkName[] = "orvex.url";
@@ -58,7 +54,7 @@ std::vector<PlannedShortcut> PlanShortcuts(const std::string& desktop, const std
     const std::string launcher = JoinPath(target, kLauncherName);
     const std::string hostArguments =
         kHostArgumentsBeforeProfile + std::string(kHostProfileName) + kHostArgumentsAfterProfile;
-    std::vector<PlannedShortcut> shortcuts = {{JoinPath(desktop, kDesktopShortcutName), launcher, "", ""},
+    std::vector<PlannedShortcut> shortcuts = {{JoinPath(desktop, setup::kDesktopShortcutName), launcher, "", ""},
                                               {JoinPath(group, kGroupLauncherShortcutName), launcher, "", ""}};
     for (const HostRelease& release : kHostReleases) {
         std::string view, location;
@@ -68,14 +64,14 @@ std::vector<PlannedShortcut> PlanShortcuts(const std::string& desktop, const std
                              JoinPath(target, setup::kProductIconName)});
     }
     shortcuts.push_back({JoinPath(group, kWebLinkShortcutName), JoinPath(target, kWebLinkName), "", ""});
-    shortcuts.push_back({JoinPath(group, kUninstallerShortcutName), JoinPath(target, kUninstallerName), "", ""});
+    shortcuts.push_back({JoinPath(group, kUninstallerShortcutName), JoinPath(target, setup::kUninstallerName), "", ""});
     return shortcuts;
 }
 
 }  // namespace
 
 void CSetupThread::RegisterControls() {
-    const std::string folder = TargetFolder() + kControlsFolder;
+    const std::string folder = TargetFolder() + setup::kControlsFolder + '\\';
     std::vector<std::string> names;
     ListFiles(folder, kControlPattern, names);
     for (const std::string& name : names) {
@@ -95,14 +91,14 @@ void CSetupThread::WriteRegistry() {
     }
 
     WriteMachineString(setup::kUninstallKey, kDisplayNameValue, kProductDisplayName);
-    WriteMachineString(setup::kUninstallKey, kUninstallStringValue, JoinPath(TargetFolder(), kUninstallerName));
+    WriteMachineString(setup::kUninstallKey, kUninstallStringValue, JoinPath(TargetFolder(), setup::kUninstallerName));
     LogRegKey(HKEY_LOCAL_MACHINE, setup::kUninstallKey);
 }
 
 bool CSetupThread::CreateShortcuts() {
     std::string desktop, programs;
     if (!FindShellFolders(desktop, programs)) return false;
-    const std::string group = JoinPath(programs, kProgramGroupName);
+    const std::string group = JoinPath(programs, setup::kProgramGroupName);
     MakeFolderPath(group);  // whatever the answer to a failure, the shortcuts are still attempted
 
     // One apartment for all the shortcuts: each link's own initialisation then only nests in it,

@@ -93,7 +93,11 @@ INT_PTR CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) return DispatchCommand(LOWORD(wParam)) ? TRUE : FALSE;
     const auto handler = m_messages.find(message);
     if (handler == m_messages.end()) return FALSE;
-    SetWindowLongPtrA(m_hwnd, DWLP_MSGRESULT, handler->second(wParam, lParam));
+    const LRESULT result = handler->second(wParam, lParam);
+    // These few answer through the dialog procedure's own return value, not DWLP_MSGRESULT.
+    if (message == WM_QUERYDRAGICON || (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC))
+        return static_cast<INT_PTR>(result);
+    SetWindowLongPtrA(m_hwnd, DWLP_MSGRESULT, result);
     return TRUE;
 }
 

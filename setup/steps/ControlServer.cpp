@@ -5,16 +5,23 @@
 #include <windows.h>
 
 namespace {
-// The self-registration entry every control file exports.
-constexpr char kRegisterEntry[] = "DllRegisterServer";
-using RegisterEntry = HRESULT(STDAPICALLTYPE*)();
-}  // namespace
 
-bool RegisterServer(const std::string& filePath) {
+// The self-registration entries every control file exports.
+constexpr char kRegisterEntry[] = "DllRegisterServer";
+constexpr char kUnregisterEntry[] = "DllUnregisterServer";
+using ServerEntry = HRESULT(STDAPICALLTYPE*)();
+
+bool CallServerEntry(const std::string& filePath, const char* entryName) {
     const UniqueLibrary library(LoadLibraryA(filePath.c_str()));
     if (!library.Valid()) return false;
-    const auto entry = reinterpret_cast<RegisterEntry>(
-        reinterpret_cast<void*>(GetProcAddress(library.Get(), kRegisterEntry)));
+    const auto entry =
+        reinterpret_cast<ServerEntry>(reinterpret_cast<void*>(GetProcAddress(library.Get(), entryName)));
     if (!entry) return false;
     return entry() == S_OK;
 }
+
+}  // namespace
+
+bool RegisterServer(const std::string& filePath) { return CallServerEntry(filePath, kRegisterEntry); }
+
+bool UnregisterServer(const std::string& filePath) { return CallServerEntry(filePath, kUnregisterEntry); }

@@ -1,0 +1,17 @@
+#pragma once
+// Fixed texts of the uninstaller, in one place.
+#include "framework/Charset.h"
+
+namespace uninstall {
+
+// Asked before anything is touched; no owner window.
+inline constexpr char kConfirmQuestion[] = "真要卸载 Orvex V8.5吗?";
+inline constexpr char kConfirmCaption[] = "卸载软件";
+// Shown after the file-error report when the log could not be read; captioned with the program's name.
+inline constexpr char kFailedText[] = "Orvex V8.5 卸载未能完成!";
+// Status line while files are deleted: the logged path.
+inline constexpr char kDeleteStatusFormat[] = "%s ... ";
+// The dialog's title (also in the template).
+inline constexpr char kDialogTitle[] = "Orvex V8.5 卸载";
+
+}  // namespace uninstall

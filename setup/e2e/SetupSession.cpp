@@ -5,11 +5,13 @@
 
 #include <vector>
 
-std::string BuiltSetupPath() {
-    const std::string self = ModuleFilePath(nullptr);
-    const std::string folder = self.substr(0, FindLastBackslash(self));  // ...\setup\e2e
-    return folder.substr(0, FindLastBackslash(folder)) + "\\Setup.exe";
+std::string BuiltProgramPath(const std::string& relative) {
+    std::string root = ModuleFilePath(nullptr);  // <root>\<program>\e2e\<test>.exe
+    for (int level = 0; level < 3; ++level) root = root.substr(0, FindLastBackslash(root));
+    return root + "\\" + relative;
 }
+
+std::string BuiltSetupPath() { return BuiltProgramPath("setup\\Setup.exe"); }
 
 namespace {
 
@@ -53,6 +55,10 @@ SetupSession::SetupSession(const std::string& mediumFolder) {
     const std::string setup = mediumFolder + "\\Setup.exe";
     if (!CopyFileA(BuiltSetupPath().c_str(), setup.c_str(), FALSE)) return;
     m_process = StartProcess("\"" + setup + "\"", mediumFolder, m_processId);
+}
+
+SetupSession::SetupSession(const std::string& program, const std::string& currentFolder) {
+    m_process = StartProcess("\"" + program + "\"", currentFolder, m_processId);
 }
 
 SetupSession::~SetupSession() {

@@ -3,6 +3,7 @@
 #include "framework/Charset.h"
 
 #include <array>
+#include <cstddef>
 
 namespace setup {
 

@@ -70,6 +70,9 @@ LRESULT CUninstallDlg::OnFilesDone() {
 
 LRESULT CUninstallDlg::OnDone() {
     SetItemText(IDC_STATUS, "");
+    // The empty status line lies over the completion label and, drawn after it as a transparent
+    // control, would paint it out.
+    ShowItem(IDC_STATUS, false);
     ShowItem(IDC_PROGRESS, false);
     ShowItem(IDC_FILES_GROUP, false);
     ShowItem(IDC_DONE_LABEL, true);

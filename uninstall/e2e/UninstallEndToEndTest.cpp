@@ -119,6 +119,7 @@ TEST_F(UninstallEndToEnd, InstallThenUninstallLeavesOnlyTheUsersFilesAndTheBatch
         EXPECT_FALSE(visible(IDC_PROGRESS));
         EXPECT_FALSE(visible(IDC_FILES_GROUP));
         EXPECT_EQ(driver::ControlText(dialog, IDC_STATUS), "");
+        EXPECT_FALSE(visible(IDC_STATUS));  // it would paint the completion label out
         EXPECT_EQ(driver::ControlText(dialog, IDC_DONE_LABEL), "卸载完成!");
         EXPECT_EQ(driver::ControlText(dialog, IDC_THANKS), "谢谢使用  土方计算地形分析软件 Orvex V8.5 ");
         ASSERT_TRUE(driver::Click(dialog, IDOK, SetupSession::kStepTimeoutMs));

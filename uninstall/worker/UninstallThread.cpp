@@ -17,13 +17,15 @@ using installlog::EntryKind;
 // files it copies, so a plain delete would leave them behind.
 constexpr DWORD kAttributesBlockingDelete = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
-// Deletes a logged file; a folder (Setup logs its program group once as a file) is left to the folder pass.
+// Deletes a logged file; a folder (Setup logs its program group once as a file) is left to the folder
+// pass. The attributes are looked at only when the plain delete fails: most files have none to clear.
 void DeleteLoggedFile(const std::string& path) {
+    if (DeleteFileA(path.c_str())) return;
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-    if (attributes & kAttributesBlockingDelete)
-        SetFileAttributesA(path.c_str(), attributes & ~kAttributesBlockingDelete);
-    DeleteFileA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        !(attributes & kAttributesBlockingDelete))
+        return;
+    if (SetFileAttributesA(path.c_str(), attributes & ~kAttributesBlockingDelete)) DeleteFileA(path.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "UninstallTestSupport.h"
 
-#include "framework/Handles.h"
+#include "tools/driver/Driver.h"
 
 #include <vector>
 
@@ -8,21 +8,21 @@ namespace testing_support {
 
 namespace {
 
-// Runs a Unix program by its path as Wine sees it and waits for it; true on exit code 0.
-bool RunUnix(const std::string& commandLine) {
+// How long a Unix program may take to show its effect.
+constexpr DWORD kUnixEffectLimitMs = 10000;
+
+// Starts a Unix program by its path as Wine sees it. Wine does not wait for such a program (its handle
+// is signalled at once), so callers poll for the effect.
+void StartUnix(const std::string& commandLine) {
     std::vector<char> command(commandLine.begin(), commandLine.end());
     command.push_back('\0');
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return false;
-    UniqueHandle process(info.hProcess);
+        return;
     CloseHandle(info.hThread);
-    if (WaitForSingleObject(process.Get(), 30000) != WAIT_OBJECT_0) return false;
-    DWORD code = 1;
-    GetExitCodeProcess(process.Get(), &code);
-    return code == 0;
+    CloseHandle(info.hProcess);
 }
 
 // The Unix path of a Windows path, through Wine's own export; empty outside Wine.
@@ -61,13 +61,17 @@ bool RunWorkerWithin(CUninstallThread& worker, MessageRecorder& recorder, DWORD 
 
 UnixFolderLink::UnixFolderLink(const std::string& link, const std::string& target) : m_link(link) {
     const std::string unixLink = UnixPath(link), unixTarget = UnixPath(target);
-    if (!unixLink.empty() && !unixTarget.empty())
-        RunUnix("Z:\\bin\\ln -s \"" + unixTarget + "\" \"" + unixLink + "\"");
+    if (unixLink.empty() || unixTarget.empty()) return;
+    StartUnix("Z:\\bin\\ln -s \"" + unixTarget + "\" \"" + unixLink + "\"");
+    driver::PollUntil(kUnixEffectLimitMs, [this] { return Made(); });
 }
 
 UnixFolderLink::~UnixFolderLink() {
     const std::string unixLink = UnixPath(m_link);
-    if (!unixLink.empty()) RunUnix("Z:\\bin\\rm -f \"" + unixLink + "\"");
+    if (unixLink.empty()) return;
+    StartUnix("Z:\\bin\\rm -f \"" + unixLink + "\"");
+    driver::PollUntil(kUnixEffectLimitMs,
+                      [this] { return GetFileAttributesA(m_link.c_str()) == INVALID_FILE_ATTRIBUTES; });
 }
 
 bool UnixFolderLink::Made() const {

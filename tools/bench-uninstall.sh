@@ -30,12 +30,14 @@ for round in $(seq 1 "$rounds"); do
   cp -a "$installed" "$drive_c/bench/rmdir"
   files=$(count_files "$installed")
 
+  sync  # the copies' writes must not land on either timing
   start=$(date +%s%N)
   wine cmd /c rmdir /s /q 'C:\bench\rmdir' >/dev/null 2>&1 </dev/null || true  # what is left shows below
   rmdir_ms=$(( ($(date +%s%N) - start) / 1000000 ))
   rmdir_left=$(count_files "$drive_c/bench/rmdir")
 
   # Started in the product folder, as the program group's shortcut starts it.
+  sync
   (cd "$installed" && wine Uninstall-64.exe >/dev/null 2>&1 </dev/null) &
   uninstall_pid=$!
   uninstall_ms=$(bench_driver timeenabled "卸载软件" 6 6 "$title" 1003 1 600000 | tr -d '\r')

@@ -11,12 +11,18 @@
 #include <commctrl.h>
 
 CUninstallDlg::CUninstallDlg(HWND parent)
-    : CDialog(IDD_UNINSTALL, parent), m_icon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))) {
+    : CDialog(IDD_UNINSTALL, parent),
+      m_icon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))),
+      m_progress(uninstall::kProgressTimerId, uninstall::kProgressRepaintMs) {
     OnMessage(UWM_UNINSTALL_PROGRESS,
               [this](WPARAM, LPARAM path) { return OnProgress(reinterpret_cast<const char*>(path)); });
     OnMessage(UWM_UNINSTALL_FILES_DONE, [this](WPARAM, LPARAM) { return OnFilesDone(); });
     OnMessage(UWM_UNINSTALL_DONE, [this](WPARAM, LPARAM) { return OnDone(); });
     OnMessage(UWM_UNINSTALL_FAILED, [this](WPARAM, LPARAM) { return OnFailed(); });
+    OnMessage(WM_TIMER, [this](WPARAM timer, LPARAM) -> LRESULT {
+        if (timer == m_progress.TimerId()) m_progress.Flush();
+        return 0;
+    });
     OnMessage(WM_PAINT, [this](WPARAM, LPARAM) { return OnPaint(); });
     OnMessage(WM_QUERYDRAGICON, [this](WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_icon); });
 }
@@ -40,6 +46,7 @@ BOOL CUninstallDlg::OnInitDialog() {
         PostMessageA(GetSafeHwnd(), WM_CLOSE, 0, 0);
         return TRUE;
     }
+    m_progress.Attach(GetSafeHwnd(), Item(IDC_STATUS), Item(IDC_PROGRESS));
     // A 32-bit range: a 16-bit one would wrap above 65,535 files.
     SendMessageA(Item(IDC_PROGRESS), PBM_SETRANGE32, 0, m_worker.CountEntries(installlog::EntryKind::FileCopy));
     SendMessageA(Item(IDC_PROGRESS), PBM_SETSTEP, 1, 0);
@@ -58,17 +65,18 @@ void CUninstallDlg::OnCancel() {
 }
 
 LRESULT CUninstallDlg::OnProgress(const char* path) {
-    SetItemText(IDC_STATUS, FormatText(uninstall::kDeleteStatusFormat, path));
-    SendMessageA(Item(IDC_PROGRESS), PBM_STEPIT, 0, 0);
+    m_progress.Report(FormatText(uninstall::kDeleteStatusFormat, path));
     return 1;
 }
 
 LRESULT CUninstallDlg::OnFilesDone() {
+    m_progress.Flush();
     SetItemText(IDC_STATUS, "");
     return 1;
 }
 
 LRESULT CUninstallDlg::OnDone() {
+    m_progress.Flush();
     SetItemText(IDC_STATUS, "");
     // The empty status line lies over the completion label and, drawn after it as a transparent
     // control, would paint it out.

@@ -2,6 +2,7 @@
 // The uninstall dialog: finds the log, starts the worker and shows what it deletes; completion offers
 // the finish button. The dialog owns the worker and never goes away while its thread runs.
 #include "framework/Dialog.h"
+#include "framework/ThrottledProgress.h"
 #include "uninstall/worker/UninstallThread.h"
 
 #include <string>
@@ -26,5 +27,6 @@ private:
     LRESULT OnPaint();
 
     HICON m_icon;
+    CThrottledProgress m_progress;
     CUninstallThread m_worker;
 };

@@ -2,6 +2,8 @@
 // Fixed texts of the uninstaller, in one place.
 #include "framework/Charset.h"
 
+#include <windows.h>
+
 namespace uninstall {
 
 // Asked before anything is touched; no owner window.
@@ -11,6 +13,9 @@ inline constexpr char kConfirmCaption[] = "卸载软件";
 inline constexpr char kFailedText[] = "Orvex V8.5 卸载未能完成!";
 // Status line while files are deleted: the logged path.
 inline constexpr char kDeleteStatusFormat[] = "%s ... ";
+// The status line and the bar are repainted at most this often while files stream past.
+inline constexpr UINT kProgressRepaintMs = 50;
+inline constexpr UINT_PTR kProgressTimerId = 1;
 // The dialog's title (also in the template).
 inline constexpr char kDialogTitle[] = "Orvex V8.5 卸载";
 

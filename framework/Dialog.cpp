@@ -1,6 +1,7 @@
 #include "framework/Dialog.h"
 
 #include "framework/Strings.h"
+#include "framework/SubclassedControl.h"
 
 void CDataExchange::Text(int id, std::string& value) {
     if (m_save) {
@@ -89,24 +90,75 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     return dialog->Dispatch(message, wParam, lParam);
 }
 
-INT_PTR CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) return DispatchCommand(LOWORD(wParam)) ? TRUE : FALSE;
-    const auto handler = m_messages.find(message);
-    if (handler == m_messages.end()) return FALSE;
-    const LRESULT result = handler->second(wParam, lParam);
-    // These few answer through the dialog procedure's own return value, not DWLP_MSGRESULT.
-    if (message == WM_QUERYDRAGICON || (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC))
-        return static_cast<INT_PTR>(result);
+bool DialogReturnsResultDirectly(UINT message) {
+    switch (message) {
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+    case WM_INITDIALOG:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// The control a notification is about, when the message names one.
+HWND NotifyingControl(UINT message, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        return reinterpret_cast<HWND>(lParam);
+    case WM_NOTIFY:
+        return reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        return item->CtlType == ODT_MENU ? nullptr : item->hwndItem;
+    }
+    default:
+        return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC ? reinterpret_cast<HWND>(lParam)
+                                                                             : nullptr;
+    }
+}
+
+}  // namespace
+
+INT_PTR CDialog::Answer(UINT message, LRESULT result) {
+    if (DialogReturnsResultDirectly(message)) return static_cast<INT_PTR>(result);
     SetWindowLongPtrA(m_hwnd, DWLP_MSGRESULT, result);
     return TRUE;
 }
 
-bool CDialog::DispatchCommand(int id) {
-    const auto handler = m_commands.find(id);
+INT_PTR CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (CSubclassedControl* control = CSubclassedControl::FromHandle(NotifyingControl(message, lParam))) {
+        LRESULT result = 0;
+        if (control->OnReflected(message, wParam, lParam, result)) return Answer(message, result);
+    }
+    if (message == WM_COMMAND) return DispatchCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+    if (message == WM_NOTIFY) {
+        LRESULT result = 0;
+        return DispatchNotify(*reinterpret_cast<NMHDR*>(lParam), result) ? Answer(message, result) : FALSE;
+    }
+    const auto handler = m_messages.find(message);
+    if (handler == m_messages.end()) return FALSE;
+    return Answer(message, handler->second(wParam, lParam));
+}
+
+bool CDialog::DispatchCommand(int id, WORD code) {
+    const auto handler = m_commands.find({id, code});
     if (handler != m_commands.end()) {
         handler->second();
         return true;
     }
+    if (code != BN_CLICKED) return false;
     if (id == IDOK) {
         OnOK();
         return true;
@@ -116,4 +168,11 @@ bool CDialog::DispatchCommand(int id) {
         return true;
     }
     return false;
+}
+
+bool CDialog::DispatchNotify(NMHDR& header, LRESULT& result) {
+    const auto handler = m_notifications.find({static_cast<int>(header.idFrom), header.code});
+    if (handler == m_notifications.end()) return false;
+    result = handler->second(header);
+    return true;
 }

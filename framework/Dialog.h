@@ -1,6 +1,7 @@
 #pragma once
-// A modal dialog on a dialog template by ID. Subclasses register one small handler per control ID
-// (button clicks) or per window message in their constructor; the plumbing here only dispatches.
+// A modal dialog on a dialog template by ID. Subclasses register one small handler per control ID and
+// notification code (WM_COMMAND, WM_NOTIFY) or per window message in their constructor; the plumbing
+// here only dispatches. Notifications about a subclassed control go to that control first.
 #include "framework/Charset.h"
 
 #include <windows.h>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 // Moves values between controls and members: from the controls when saving, to them otherwise.
 class CDataExchange {
@@ -22,10 +24,15 @@ private:
     bool m_save;
 };
 
+// The few messages whose answer a dialog procedure returns itself instead of storing it as the message
+// result (DWLP_MSGRESULT): control colours, item comparison, list-box keys, the drag icon, the start.
+bool DialogReturnsResultDirectly(UINT message);
+
 class CDialog {
 public:
     using CommandHandler = std::function<void()>;
     using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
+    using NotifyHandler = std::function<LRESULT(NMHDR&)>;
 
     explicit CDialog(UINT templateId, HWND parent = nullptr);
     virtual ~CDialog();
@@ -57,7 +64,12 @@ protected:
     virtual void OnOK();      // IDOK (Enter): exchange data and end with IDOK
     virtual void OnCancel();  // IDCANCEL (Escape, close box): end with IDCANCEL
 
-    void OnCommandId(int id, CommandHandler handler) { m_commands[id] = std::move(handler); }
+    // A button's click (BN_CLICKED), or IDOK / IDCANCEL from the keyboard.
+    void OnCommandId(int id, CommandHandler handler) { OnCommand(id, BN_CLICKED, std::move(handler)); }
+    // A control's WM_COMMAND notification by code (EN_CHANGE, LBN_SELCHANGE, ...).
+    void OnCommand(int id, WORD code, CommandHandler handler) { m_commands[{id, code}] = std::move(handler); }
+    // A control's WM_NOTIFY by code; the handler's result is the dialog's answer.
+    void OnNotify(int id, UINT code, NotifyHandler handler) { m_notifications[{id, code}] = std::move(handler); }
     void OnMessage(UINT message, MessageHandler handler) { m_messages[message] = std::move(handler); }
     // Dialogs open centred over their parent (or the work area), unless maximised.
     void CenterOverParent();
@@ -67,11 +79,15 @@ protected:
 private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
-    bool DispatchCommand(int id);
+    bool DispatchCommand(int id, WORD code);
+    bool DispatchNotify(NMHDR& header, LRESULT& result);
+    // Hands the message's result back the way the dialog manager reads it for that message.
+    INT_PTR Answer(UINT message, LRESULT result);
 
     UINT m_templateId;
     HWND m_parent;
     HWND m_hwnd = nullptr;
-    std::map<int, CommandHandler> m_commands;
+    std::map<std::pair<int, WORD>, CommandHandler> m_commands;
+    std::map<std::pair<int, UINT>, NotifyHandler> m_notifications;
     std::map<UINT, MessageHandler> m_messages;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // One small owner per kind of Windows resource, so that no early return leaks a handle.
 #include <windows.h>
+#include <objbase.h>
 #include <ole2.h>
 
 #include <utility>
@@ -117,16 +118,39 @@ private:
     bool m_ok;
 };
 
-// Releases a COM interface pointer.
+// COM for the calling thread (apartment model), balanced: undone on destruction when this object
+// initialised it. A thread already in another apartment keeps it and can use COM all the same.
+class ScopedComInit {
+public:
+    ScopedComInit() : m_result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~ScopedComInit() { if (SUCCEEDED(m_result)) CoUninitialize(); }
+    ScopedComInit(const ScopedComInit&) = delete;
+    ScopedComInit& operator=(const ScopedComInit&) = delete;
+    bool Usable() const { return SUCCEEDED(m_result) || m_result == RPC_E_CHANGED_MODE; }
+
+private:
+    HRESULT m_result;
+};
+
+// Releases a COM interface pointer; ownership moves, it is never shared by copying.
 template <class Interface>
 class ComPtr {
 public:
     ComPtr() = default;
     ~ComPtr() { Reset(); }
+    ComPtr(ComPtr&& other) noexcept : m_p(std::exchange(other.m_p, nullptr)) {}
+    ComPtr& operator=(ComPtr&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            m_p = std::exchange(other.m_p, nullptr);
+        }
+        return *this;
+    }
     ComPtr(const ComPtr&) = delete;
     ComPtr& operator=(const ComPtr&) = delete;
     Interface* Get() const { return m_p; }
     Interface* operator->() const { return m_p; }
+    explicit operator bool() const { return m_p != nullptr; }
     Interface** Put() { Reset(); return &m_p; }
     void Reset() { if (m_p) { m_p->Release(); m_p = nullptr; } }
 

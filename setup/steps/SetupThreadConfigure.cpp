@@ -1,5 +1,6 @@
 // The system configuration steps of the installation worker: the product's controls, its registry
 // records with the host profiles, and its shortcuts.
+#include "framework/Handles.h"
 #include "framework/Strings.h"
 #include "setup/steps/ControlServer.h"
 #include "setup/steps/FileListing.h"

@@ -41,14 +41,6 @@ bool ReadSource(const ShellFolderSource& source, std::string& desktop, std::stri
 
 }  // namespace
 
-ScopedComInit::ScopedComInit() : m_result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-
-ScopedComInit::~ScopedComInit() {
-    if (SUCCEEDED(m_result)) CoUninitialize();
-}
-
-bool ScopedComInit::Usable() const { return SUCCEEDED(m_result) || m_result == RPC_E_CHANGED_MODE; }
-
 bool CreateLink(const std::string& workingFolder, const std::string& shortcutFile, const std::string& target,
                 const char* arguments, const char* iconFile) {
     const ScopedComInit com;

@@ -84,4 +84,42 @@ bool WaitUntilGone(HWND window, DWORD timeoutMs) {
 
 std::string MessageBoxText(HWND box) { return ControlText(box, kMessageBoxTextId); }
 
+namespace {
+
+bool SendMouse(DWORD flags, LONG dx = 0, LONG dy = 0) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = dx;
+    input.mi.dy = dy;
+    input.mi.dwFlags = flags;
+    return SendInput(1, &input, sizeof input) == 1;
+}
+
+// Absolute input spans the primary screen as 0 .. 65535 on both axes.
+LONG Normalised(int coordinate, int screenSize) {
+    return screenSize > 1 ? MulDiv(coordinate, 65535, screenSize - 1) : 0;
+}
+
+}  // namespace
+
+bool MoveMouseTo(int screenX, int screenY) {
+    if (!SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Normalised(screenX, GetSystemMetrics(SM_CXSCREEN)),
+                   Normalised(screenY, GetSystemMetrics(SM_CYSCREEN))))
+        return false;
+    POINT where{};
+    return PollUntil(kPollIntervalMs * 20, [&] {
+        return GetCursorPos(&where) && where.x == screenX && where.y == screenY;
+    });
+}
+
+bool MoveMouseOver(HWND window, int controlId) {
+    RECT area{};
+    HWND control = GetDlgItem(window, controlId);
+    if (!control || !GetWindowRect(control, &area)) return false;
+    return MoveMouseTo((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+}
+
+bool PressLeftButton() { return SendMouse(MOUSEEVENTF_LEFTDOWN); }
+bool ReleaseLeftButton() { return SendMouse(MOUSEEVENTF_LEFTUP); }
+
 }  // namespace driver

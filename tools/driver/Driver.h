@@ -44,4 +44,12 @@ bool WaitUntilGone(HWND window, DWORD timeoutMs);
 // The text of a message box (its static with ID 0xFFFF).
 std::string MessageBoxText(HWND box);
 
+// Real mouse input, as a user's hand gives it: the pointer moves over the middle of the control (or
+// to a point of the screen); the left button goes down or up where the pointer is. False when the
+// system did not take the input.
+bool MoveMouseOver(HWND window, int controlId);
+bool MoveMouseTo(int screenX, int screenY);
+bool PressLeftButton();
+bool ReleaseLeftButton();
+
 }  // namespace driver

@@ -28,8 +28,15 @@ CUninstallDlg::CUninstallDlg(HWND parent)
 }
 
 BOOL CUninstallDlg::OnInitDialog() {
+    m_thanks.SubclassDlgItem(IDC_THANKS, GetSafeHwnd());
+    m_finish.SubclassDlgItem(IDOK, GetSafeHwnd());
+    m_cancel.SubclassDlgItem(IDCANCEL, GetSafeHwnd());
     SendMessageA(GetSafeHwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
     SendMessageA(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
+    m_thanks.SetShadow(true);
+    using namespace uninstall;
+    m_finish.BuildShadeImages(kFinishShade, kShadeGranularity, kShadeHighlight, kShadeColouring, kShadeColour);
+    m_cancel.BuildShadeImages(kCancelShade, kShadeGranularity, kShadeHighlight, kShadeColouring, kShadeColour);
     EnableItem(IDOK, false);
     ShowItem(IDC_DONE_LABEL, false);
 

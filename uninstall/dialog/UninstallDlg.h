@@ -1,6 +1,8 @@
 #pragma once
 // The uninstall dialog: finds the log, starts the worker and shows what it deletes; completion offers
 // the finish button. The dialog owns the worker and never goes away while its thread runs.
+#include "controls/ShadeButton.h"
+#include "controls/StaticEx.h"
 #include "framework/Dialog.h"
 #include "framework/ThrottledProgress.h"
 #include "uninstall/worker/UninstallThread.h"
@@ -26,6 +28,9 @@ private:
     // While minimised: the application icon centred on the erased background.
     LRESULT OnPaint();
 
+    CStaticEx m_thanks;
+    CxShadeButton m_finish;
+    CxShadeButton m_cancel;
     HICON m_icon;
     CThrottledProgress m_progress;
     CUninstallThread m_worker;

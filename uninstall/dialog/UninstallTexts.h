@@ -16,6 +16,14 @@ inline constexpr char kDeleteStatusFormat[] = "%s ... ";
 // The status line and the bar are repainted at most this often while files stream past.
 inline constexpr UINT kProgressRepaintMs = 50;
 inline constexpr UINT_PTR kProgressTimerId = 1;
+// The buttons' shading: kind 7 (dark bottom, lit top, rounded rims) for finish, kind 6 (lit from the
+// top left) for cancel; granularity, highlight percentage, colouring percentage and colour as everywhere.
+inline constexpr int kFinishShade = 7;
+inline constexpr int kCancelShade = 6;
+inline constexpr int kShadeGranularity = 8;
+inline constexpr int kShadeHighlight = 10;
+inline constexpr int kShadeColouring = 0;
+inline constexpr COLORREF kShadeColour = RGB(0, 0, 0);
 // The dialog's title (also in the template).
 inline constexpr char kDialogTitle[] = "Orvex V8.5 卸载";
 

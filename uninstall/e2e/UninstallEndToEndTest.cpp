@@ -1,6 +1,7 @@
 #include "ProductInstall.h"
 #include "SetupSession.h"
 #include "TestSupport.h"
+#include "framework/Handles.h"
 #include "setup/steps/SetupConstants.h"
 #include "setup/tests/RegistryTestKeys.h"
 #include "setup/tests/fixtures/ControlFixtures.h"
@@ -9,6 +10,9 @@
 #include "uninstall/dialog/resource.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -34,6 +38,46 @@ void MakeMedium(const TempFolder& medium) {
                           FALSE));
     WriteFileBytes(medium / "readme.txt", "read me");
     ASSERT_TRUE(CopyFileA(BuiltUninstallerPath().c_str(), (medium / setup::kUninstallerName).c_str(), FALSE));
+}
+
+// The colours a window of another process shows, read from the screen: a window's own device context
+// shows only what this process drew.
+std::vector<std::vector<COLORREF>> ScreenColours(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    std::vector<std::vector<COLORREF>> rows(static_cast<size_t>(h), std::vector<COLORREF>(static_cast<size_t>(w)));
+    const ScopedWindowDc screen(nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) rows[y][x] = GetPixel(screen.Get(), r.left + x, r.top + y);
+    return rows;
+}
+
+// The thank-you label casts its light-grey shadow; the buttons are owner-drawn with a shaded face, which
+// changes from top to bottom beside the caption (a plain button's face is one colour there).
+void ExpectTheProductsOwnControls(HWND dialog) {
+    // Text pixels whose spot three pixels right and down shows the shadow colour: with the shadow on, a
+    // good share of them (those not covered by other text); without it, next to none.
+    const auto label = ScreenColours(GetDlgItem(dialog, IDC_THANKS));
+    int text = 0, shadowed = 0;
+    for (size_t y = 0; y + 3 < label.size(); ++y) {
+        for (size_t x = 0; x + 3 < label[y].size(); ++x) {
+            if (label[y][x] != RGB(0, 0, 0)) continue;
+            ++text;
+            shadowed += label[y + 3][x + 3] == RGB(208, 208, 208);
+        }
+    }
+    EXPECT_GT(text, 20);
+    EXPECT_GT(shadowed * 5, text) << "no shadow under the thank-you text: " << shadowed << " of " << text;
+    for (int id : {IDOK, IDCANCEL}) {
+        HWND button = GetDlgItem(dialog, id);
+        EXPECT_EQ(GetWindowLongPtrA(button, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW) << id;
+        const auto face = ScreenColours(button);
+        std::set<COLORREF> colours;
+        for (size_t x : {face[0].size() / 4, face[0].size() * 3 / 4})
+            for (size_t y = 4; y + 4 < face.size(); ++y) colours.insert(face[y][x]);
+        EXPECT_GT(colours.size(), 4u) << "a flat face on button " << id;
+    }
 }
 
 class UninstallEndToEnd : public ::testing::Test {
@@ -122,6 +166,7 @@ TEST_F(UninstallEndToEnd, InstallThenUninstallLeavesOnlyTheUsersFilesAndTheBatch
         EXPECT_FALSE(visible(IDC_STATUS));  // it would paint the completion label out
         EXPECT_EQ(driver::ControlText(dialog, IDC_DONE_LABEL), "卸载完成!");
         EXPECT_EQ(driver::ControlText(dialog, IDC_THANKS), "谢谢使用  土方计算地形分析软件 Orvex V8.5 ");
+        ExpectTheProductsOwnControls(dialog);
         ASSERT_TRUE(driver::Click(dialog, IDOK, SetupSession::kStepTimeoutMs));
         ASSERT_TRUE(session.WaitForExit());
 

@@ -1,16 +1,20 @@
-# Sourced by the benchmark scripts (run from the repository root): the timing medium and an
-# installation by the real Setup.exe, driven through its pages.
-# bench_prepare MEDIUM_DIR     builds Setup, Uninstall and the driver; makes the medium (10,000 small
-#                              files plus a few large ones, 200 MB, the uninstaller at the top level)
-#                              unless it holds the current programs already
-# bench_install TARGET         installs into the Windows folder TARGET (ending in a backslash) and prints
+# Sourced by the benchmark scripts from the repository root: builds what they time, makes the timing
+# medium (10,000 small files plus a few large ones, 200 MB, the uninstaller at the top level) in
+# $medium unless it holds the current programs already, and starts a private session for the
+# benchmark prefix $prefix (stopped on exit). Then:
+# bench_install MEDIUM TARGET  installs into the Windows folder TARGET (ending in a backslash) and prints
 #                              Setup's milliseconds from the folder page's next button to the finish page
-# Needs $build set and, for bench_install, a running session (tools/wine-session.sh).
+set -euo pipefail
+root=$PWD
+build=$root/build/windows
+medium=$root/build/bench-medium
+prefix=$root/build/bench-wine
+drive_c=$prefix/drive_c
+rounds=${BENCH_ROUNDS:-2}
 
 bench_title="Orvex V8.5 安装向导"
 
 bench_prepare() {
-  local medium=$1
   cmake --preset windows >/dev/null
   cmake --build --preset windows -j2 --target Setup Uninstall orvex-driver >/dev/null
   if [ ! -f "$medium/Setup.exe" ] || [ "$build/setup/Setup.exe" -nt "$medium/Setup.exe" ] ||
@@ -43,3 +47,8 @@ bench_install() {
   wait "$setup_pid"
   echo "$setup_ms"
 }
+
+bench_prepare
+source tools/wine-session.sh
+trap wine_session_stop EXIT
+wine_session_start "$prefix"

@@ -3,21 +3,8 @@
 # under Wine, and Wine's own xcopy of the same folders, in the same session; prints both and the ratio.
 # Setup is timed from the click on the folder page's next button until the finish page appears
 # (copy, top-level files, install log); xcopy as the wall time of one `wine cmd /c` running it.
-set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-build=$root/build/windows
-medium=$root/build/bench-medium
-prefix=$root/build/bench-wine
-rounds=${BENCH_ROUNDS:-2}
-
 source tools/bench-common.sh
-bench_prepare "$medium"
-
-source tools/wine-session.sh
-trap wine_session_stop EXIT
-wine_session_start "$prefix"
-drive_c=$prefix/drive_c
 wmedium="Z:${medium//\//\\}"
 
 best_setup=""; best_xcopy=""

@@ -4,22 +4,9 @@
 # the same session; prints both and the ratio. The uninstaller is timed inside Wine by the driver, from
 # the click on Yes in its question until its finish button is enabled (every pass, the batch written
 # and started); rmdir as the wall time of one `wine cmd /c` running it.
-set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-build=$root/build/windows
-medium=$root/build/bench-medium
-prefix=$root/build/bench-wine
-rounds=${BENCH_ROUNDS:-2}
-title="Orvex V8.5 卸载"
-
 source tools/bench-common.sh
-bench_prepare "$medium"
-
-source tools/wine-session.sh
-trap wine_session_stop EXIT
-wine_session_start "$prefix"
-drive_c=$prefix/drive_c
+title="Orvex V8.5 卸载"
 installed=$drive_c/bench/uninstall
 count_files() { if [ -d "$1" ]; then find "$1" -type f | wc -l; else echo 0; fi; }
 

@@ -1,6 +1,7 @@
 #include "ProductInstall.h"
 #include "SetupSession.h"
 #include "TestSupport.h"
+#include "UninstallTestSupport.h"
 #include "framework/Handles.h"
 #include "setup/steps/SetupConstants.h"
 #include "setup/tests/RegistryTestKeys.h"
@@ -28,15 +29,9 @@ constexpr DWORD kBatchLimitMs = 30000;
 
 std::string BuiltUninstallerPath() { return BuiltProgramPath("uninstall\\Uninstall-64.exe"); }
 
-// A medium with one file per product folder, a real control and the built uninstaller at the top level.
+// The product medium with the built uninstaller at its top level.
 void MakeMedium(const TempFolder& medium) {
-    for (const char* folder : setup::kProductFolders) {
-        MakeFolders(medium / (std::string(folder) + "\\sub"));
-        WriteFileBytes(medium / (std::string(folder) + "\\sub\\" + folder + ".dat"), folder);
-    }
-    ASSERT_TRUE(CopyFileA(ControlFixturePath("GoodControl.ocx").c_str(), (medium / "Controls\\GoodControl.ocx").c_str(),
-                          FALSE));
-    WriteFileBytes(medium / "readme.txt", "read me");
+    MakeProductMedium(medium);
     ASSERT_TRUE(CopyFileA(BuiltUninstallerPath().c_str(), (medium / setup::kUninstallerName).c_str(), FALSE));
 }
 

@@ -35,13 +35,7 @@ TEST(InstallLogRoundTrip, WhatSetupWritesTheUninstallerReadsBackEntryForEntryAnd
     WriteRegistryValue({names[0].root, names[0].key, names[0].name, desktop.Path()});
     WriteRegistryValue({names[1].root, names[1].key, names[1].name, programs.Path()});
 
-    for (const char* folder : setup::kProductFolders) {
-        MakeFolders(medium / (std::string(folder) + "\\sub\\深"));
-        WriteFileBytes(medium / (std::string(folder) + "\\sub\\深\\" + folder + ".dat"), folder);
-    }
-    ASSERT_TRUE(CopyFileA(ControlFixturePath("GoodControl.ocx").c_str(), (medium / "Controls\\GoodControl.ocx").c_str(),
-                          FALSE));
-    WriteFileBytes(medium / "readme.txt", "read me");
+    MakeProductMedium(medium);
     WriteFileBytes(medium / "OrvexV8.5.ico", "icon");     // hidden by Setup
     WriteFileBytes(medium / "manual.pdf", "read-only");  // keeps its read-only attribute at the top level
     SetFileAttributesA((medium / "manual.pdf").c_str(), FILE_ATTRIBUTE_READONLY);

@@ -1,6 +1,10 @@
 #include "UninstallTestSupport.h"
 
+#include "setup/steps/SetupConstants.h"
+#include "setup/tests/fixtures/ControlFixtures.h"
 #include "tools/driver/Driver.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -57,6 +61,16 @@ bool RunWorkerWithin(CUninstallThread& worker, MessageRecorder& recorder, DWORD 
     }
     recorder.Drain();
     return true;
+}
+
+void MakeProductMedium(const TempFolder& medium) {
+    for (const char* folder : setup::kProductFolders) {
+        MakeFolders(medium / (std::string(folder) + "\\sub\\深"));
+        WriteFileBytes(medium / (std::string(folder) + "\\sub\\深\\" + folder + ".dat"), folder);
+    }
+    ASSERT_TRUE(CopyFileA(ControlFixturePath("GoodControl.ocx").c_str(), (medium / "Controls\\GoodControl.ocx").c_str(),
+                          FALSE));
+    WriteFileBytes(medium / "readme.txt", "read me");
 }
 
 UnixFolderLink::UnixFolderLink(const std::string& link, const std::string& target) : m_link(link) {

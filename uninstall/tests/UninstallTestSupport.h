@@ -31,6 +31,10 @@ bool RunWorkerWithin(CUninstallThread& worker, MessageRecorder& recorder, DWORD 
 // How long a worker may take on any of the tests' logs, the longest included, under Wine on a busy machine.
 inline constexpr DWORD kWorkerLimitMs = 120000;
 
+// A medium with a file two folders deep in each product folder (the deeper folder double-byte), the good
+// control fixture in its controls folder and a read-me at the top level.
+void MakeProductMedium(const TempFolder& medium);
+
 // A symbolic link to a folder, made with the Unix ln (Wine cannot make one) and removed with rm.
 class UnixFolderLink {
 public:

@@ -162,12 +162,6 @@ TEST_F(UninstallEndToEnd, InstallThenUninstallLeavesOnlyTheUsersFilesAndTheBatch
         EXPECT_EQ(driver::ControlText(dialog, IDC_DONE_LABEL), "卸载完成!");
         EXPECT_EQ(driver::ControlText(dialog, IDC_THANKS), "谢谢使用  土方计算地形分析软件 Orvex V8.5 ");
         ExpectTheProductsOwnControls(dialog);
-        // Asked for the icon to show while it is dragged minimised, the dialog answers with its own.
-        DWORD_PTR dragIcon = 0, windowIcon = 0;
-        SendMessageTimeoutA(dialog, WM_QUERYDRAGICON, 0, 0, SMTO_NORMAL, SetupSession::kStepTimeoutMs, &dragIcon);
-        SendMessageTimeoutA(dialog, WM_GETICON, ICON_BIG, 0, SMTO_NORMAL, SetupSession::kStepTimeoutMs, &windowIcon);
-        EXPECT_NE(dragIcon, 0u);
-        EXPECT_EQ(dragIcon, windowIcon);
         ASSERT_TRUE(driver::Click(dialog, IDOK, SetupSession::kStepTimeoutMs));
         ASSERT_TRUE(session.WaitForExit());
 

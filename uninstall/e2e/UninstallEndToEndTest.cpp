@@ -263,6 +263,16 @@ TEST_F(UninstallEndToEnd, CancelDuringTheRunStopsTheWorkerAndKeepsTheRestWithThe
     Confirm(session, IDYES);
     HWND dialog = session.WaitFor(kTitle, IDC_DONE_LABEL);
     ASSERT_NE(dialog, nullptr);
+    // While it runs, the status line names the file last deleted, followed by " ... ".
+    const std::string shown = t + "\\Data\\gone";
+    std::string status;
+    const std::string tail = " ... ";
+    EXPECT_TRUE(driver::PollUntil(SetupSession::kStepTimeoutMs, [&] {
+        status = driver::ControlText(dialog, IDC_STATUS);
+        return status.size() > shown.size() + tail.size() && status.rfind(shown, 0) == 0 &&
+               status.compare(status.size() - tail.size(), tail.size(), tail) == 0;
+    })) << status;
+    EXPECT_FALSE(driver::IsControlEnabled(dialog, IDOK));
     ASSERT_TRUE(driver::Click(dialog, IDCANCEL, SetupSession::kStepTimeoutMs));
     ASSERT_TRUE(session.WaitForExit());
     EXPECT_EQ(ReadFileBytes(t + "\\Data\\last.dat"), "kept");

@@ -3,43 +3,14 @@
 # under Wine, and Wine's own xcopy of the same folders, in the same session; prints both and the ratio.
 # Setup is timed from the click on the folder page's next button until the finish page appears
 # (copy, top-level files, install log); xcopy as the wall time of one `wine cmd /c` running it.
-set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-build=$root/build/windows
-medium=$root/build/bench-medium
-prefix=$root/build/bench-wine
-title="Orvex V8.5 安装向导"
-rounds=${BENCH_ROUNDS:-2}
-
-cmake --preset windows >/dev/null
-cmake --build --preset windows -j2 --target Setup orvex-driver >/dev/null
-if [ ! -f "$medium/Setup.exe" ] || [ "$build/setup/Setup.exe" -nt "$medium/Setup.exe" ]; then
-  /usr/bin/python3 tools/make-medium.py "$medium" --setup "$build/setup/Setup.exe" --bench >/dev/null
-fi
-echo "bench: medium $medium ($(du -sm "$medium" | cut -f1) MB, $(find "$medium" -type f | wc -l) files)"
-
-source tools/wine-session.sh
-trap wine_session_stop EXIT
-wine_session_start "$prefix"
-driver() { wine "$build/tools/driver/orvex-driver.exe" "$@"; }
-drive_c=$prefix/drive_c
+source tools/bench-common.sh
 wmedium="Z:${medium//\//\\}"
 
 best_setup=""; best_xcopy=""
 for round in $(seq 1 "$rounds"); do
   rm -rf "$drive_c/bench"
-  wine reg delete 'HKLM\SOFTWARE\Velmark\enggOrvex\V8' /f >/dev/null 2>&1 || true
-  wine "$medium/Setup.exe" &
-  setup_pid=$!
-  driver click "$title" 1003 1000
-  driver click "$title" 1016 1017
-  driver click "$title" 1016 1000
-  driver settext "$title" 1009 1009 'C:\bench\setup\'
-  setup_ms=$(driver timeclick "$title" 1009 1000 1012 600000 | tr -d '\r')
-  driver click "$title" 1012 1012
-  driver click "$title" 1012 1000
-  wait "$setup_pid"
+  setup_ms=$(bench_install "$medium" 'C:\bench\setup\')
 
   # A batch file in the system code page: cmd reads its Chinese folder names as GBK.
   {

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Builds an installation medium for Setup: make-medium.py OUT_DIR --setup SETUP_EXE [--bench] [--icon ICO]
+"""Builds an installation medium for Setup:
+make-medium.py OUT_DIR --setup SETUP_EXE [--uninstall UNINSTALL_EXE] [--bench] [--icon ICO]
 
-The medium is the folder Setup.exe runs from: the seven product folders, top-level files and the
-slide-show pictures. --bench makes the timing medium instead of the sample: 10,000 small files plus a
-few large ones, 200 MB in all."""
+The medium is the folder Setup.exe runs from: the seven product folders, top-level files (the
+uninstaller among them, which Setup copies like any other) and the slide-show pictures. --bench makes
+the timing medium instead of the sample: 10,000 small files plus a few large ones, 200 MB in all."""
 import argparse
 import os
 import shutil
@@ -123,6 +124,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out")
     parser.add_argument("--setup", required=True, help="the built Setup.exe")
+    parser.add_argument("--uninstall", help="the built uninstaller to place as Uninstall-64.exe")
     parser.add_argument("--icon", help="the product icon to place as OrvexV8.5.ico")
     parser.add_argument("--bench", action="store_true")
     args = parser.parse_args()
@@ -132,6 +134,8 @@ def main():
     os.makedirs(args.out)
     (make_bench if args.bench else make_sample)(args.out)
     shutil.copy(args.setup, os.path.join(args.out, "Setup.exe"))
+    if args.uninstall:
+        shutil.copy(args.uninstall, os.path.join(args.out, "Uninstall-64.exe"))
     if args.icon:
         shutil.copy(args.icon, os.path.join(args.out, "OrvexV8.5.ico"))
     print(args.out)

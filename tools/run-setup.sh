@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The main job: installs what the build needs, builds Setup, makes a sample installation medium and
-# starts Setup.exe from it under Wine. With a usable $DISPLAY the wizard is yours to click through;
-# without one it runs on a private Xvfb, is driven page by page, and a screenshot of each page is
-# saved to a folder printed at the end.
+# The main job: installs what the build needs, builds Setup and Uninstall, makes a sample installation
+# medium and starts Setup.exe from it under Wine. With a usable $DISPLAY the wizard is yours to click
+# through; without one it runs on a private Xvfb, is driven page by page, and a screenshot of each page
+# is saved to a folder printed at the end.
+#   --uninstall   then runs the installed Uninstall-64.exe the same way (with screenshots of its question
+#                 and dialog when driven) and waits for its batch to remove the product folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -10,12 +12,32 @@ build=$root/build/windows
 medium=$root/build/medium
 prefix=$root/build/run-wine  # kept apart from the tests' prefix
 title="Orvex V8.5 安装向导"
+uninstall_title="Orvex V8.5 卸载"
+uninstall=0
+for arg in "$@"; do
+  case $arg in
+    --uninstall) uninstall=1 ;;
+    *) echo "usage: bash tools/run-setup.sh [--uninstall]" >&2; exit 2 ;;
+  esac
+done
+installed="$prefix/drive_c/Program Files/Velmark/Orvex"
 
 bash tools/bootstrap.sh
 cmake --preset windows >/dev/null
-cmake --build --preset windows -j2 --target Setup orvex-driver
-/usr/bin/python3 tools/make-medium.py "$medium" --setup "$build/setup/Setup.exe" --icon "$build/setup/orvex.ico" >/dev/null
+cmake --build --preset windows -j2 --target Setup Uninstall orvex-driver
+/usr/bin/python3 tools/make-medium.py "$medium" --setup "$build/setup/Setup.exe" \
+  --uninstall "$build/uninstall/Uninstall-64.exe" --icon "$build/setup/orvex.ico" >/dev/null
 echo "run-setup: medium in $medium"
+
+# The batch removes the product folder shortly after the uninstaller has ended.
+wait_until_removed() {
+  local i
+  for i in $(seq 1 60); do
+    if [ ! -e "$installed" ]; then echo "run-setup: uninstalled, $installed is gone"; return 0; fi
+    sleep 0.5
+  done
+  echo "run-setup: $installed is still there:"; ls -A "$installed"
+}
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=zh_CN.UTF-8 WINEARCH=win64
@@ -23,6 +45,10 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
   wine "$medium/Setup.exe"
   echo "run-setup: installed under $prefix/drive_c (default C:\\Program Files\\Velmark\\Orvex)"
+  if [ "$uninstall" = 1 ] && [ -f "$installed/Uninstall-64.exe" ]; then
+    (cd "$installed" && wine Uninstall-64.exe)
+    wait_until_removed
+  fi
   exit 0
 fi
 
@@ -69,6 +95,17 @@ press_shot 1012 1000 6-finish-pressed
 driver release; park
 wait "$setup_pid"
 shot 7-readme 1.5                # the read-me, opened by the finish page
-log="$prefix/drive_c/Program Files/Velmark/Orvex/Uninstall.log"
-echo "run-setup: installed into $prefix/drive_c/Program Files/Velmark/Orvex ($(grep -c '' "$log") log lines)"
+echo "run-setup: installed into $installed ($(grep -c '' "$installed/Uninstall.log") log lines)"
+
+if [ "$uninstall" = 1 ]; then
+  # Started in the product folder, as the program group's shortcut starts it.
+  (cd "$installed" && wine Uninstall-64.exe) &
+  uninstall_pid=$!
+  driver wait "卸载软件" 6;                      shot 8-uninstall-question; driver click "卸载软件" 6 6
+  driver wait "$uninstall_title" 1003;           shot 9-uninstall-running 0.1
+  driver waitenabled "$uninstall_title" 1003 1 60000; shot 10-uninstall-done
+  driver click "$uninstall_title" 1003 1
+  wait "$uninstall_pid"
+  wait_until_removed
+fi
 echo "run-setup: screenshots in $shots"

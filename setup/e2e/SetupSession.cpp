@@ -7,11 +7,13 @@
 
 #include <vector>
 
-std::string BuiltSetupPath() {
-    const std::string self = ModuleFilePath(nullptr);
-    const std::string folder = self.substr(0, FindLastBackslash(self));  // ...\setup\e2e
-    return folder.substr(0, FindLastBackslash(folder)) + "\\Setup.exe";
+std::string BuiltProgramPath(const std::string& relative) {
+    std::string root = ModuleFilePath(nullptr);  // <root>\<program>\e2e\<test>.exe
+    for (int level = 0; level < 3; ++level) root = root.substr(0, FindLastBackslash(root));
+    return root + "\\" + relative;
 }
+
+std::string BuiltSetupPath() { return BuiltProgramPath("setup\\Setup.exe"); }
 
 namespace {
 
@@ -84,6 +86,10 @@ void SetupSession::EndStartedPrograms() const {
         TerminateProcess(process.Get(), 0);
         WaitForSingleObject(process.Get(), kStepTimeoutMs);
     }
+}
+
+SetupSession::SetupSession(const std::string& program, const std::string& currentFolder) {
+    m_process = StartProcess("\"" + program + "\"", currentFolder, m_processId);
 }
 
 SetupSession::~SetupSession() {

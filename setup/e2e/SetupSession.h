@@ -1,6 +1,6 @@
 #pragma once
-// One run of the real Setup.exe from a medium, driven like a user. The destructor ends a run that
-// is still going, so a failed test leaves no process behind.
+// One run of the real Setup.exe from a medium (or of another program of ours), driven like a user.
+// The destructor ends a run that still goes on, so a failed test leaves no process behind.
 #include "framework/Handles.h"
 
 #include <windows.h>
@@ -12,6 +12,8 @@ class SetupSession {
 public:
     // Copies the built Setup.exe into the medium folder and starts it there.
     explicit SetupSession(const std::string& mediumFolder);
+    // Starts a program of ours that is already in place (the installed uninstaller) in the folder given.
+    SetupSession(const std::string& program, const std::string& currentFolder);
     ~SetupSession();
     SetupSession(const SetupSession&) = delete;
     SetupSession& operator=(const SetupSession&) = delete;
@@ -36,7 +38,9 @@ private:
     DWORD m_processId = 0;
 };
 
-// The built Setup.exe beside the test program's folder.
+// A program of the build tree, by its path below the tree's root ("setup\\Setup.exe").
+std::string BuiltProgramPath(const std::string& relative);
+// The built Setup.exe.
 std::string BuiltSetupPath();
 // Runs Wine's reg.exe with the arguments and waits for it; true on exit code 0.
 bool RunRegTool(const std::string& arguments);

@@ -3,6 +3,7 @@
 #include "framework/Charset.h"
 
 #include <array>
+#include <cstddef>
 
 namespace setup {
 
@@ -16,14 +17,15 @@ inline constexpr char kSetupProgramName[] = "setup.exe";
 inline constexpr char kProductIconName[] = "OrvexV8.5.ico";
 // Name of the install log in the target folder.
 inline constexpr char kInstallLogName[] = "Uninstall.log";
+// The uninstaller in the target folder (a top-level file of the medium): the product's uninstall command.
+inline constexpr char kUninstallerName[] = "Uninstall-64.exe";
+// The product folder whose "*.ocx" files are registered as controls.
+inline constexpr char kControlsFolder[] = "Controls";
+// The program group in the user's programs folder, and the launcher's shortcut on the desktop.
+inline constexpr char kProgramGroupName[] = "土方计算地形分析软件 Orvex V8.5";
+inline constexpr char kDesktopShortcutName[] = "土方计算地形分析.LNK";
 // Pattern for "every entry" in folder enumerations.
 inline constexpr char kAllEntriesPattern[] = "*.*";
-
-// Markers of the install log's lines; each ends with one blank.
-inline constexpr char kLogFileCopy[] = "File Copy: ";
-inline constexpr char kLogMadeDir[] = "Made Dir: ";
-inline constexpr char kLogRegCtrl[] = "Reg Ctrl: ";
-inline constexpr char kLogRegKey[] = "RegDB Key: ";
 
 // Question when a source folder cannot be enumerated: system message, then the source path.
 inline constexpr char kSourceMissingFormat[] =

@@ -1,23 +1,11 @@
 #include "setup/steps/SetupThread.h"
 
 #include "framework/App.h"
-#include "framework/TextFile.h"
+#include "installlog/InstallLog.h"
+#include "installlog/InstallLogFile.h"
 #include "setup/steps/Paths.h"
 #include "setup/steps/SetupConstants.h"
 #include "setup/steps/SetupMessages.h"
-
-namespace {
-
-// Root code of a "RegDB Key: " line; every root other than the four named ones is code "4".
-const char* RootCode(HKEY root) {
-    if (root == HKEY_CLASSES_ROOT) return "0";
-    if (root == HKEY_CURRENT_USER) return "1";
-    if (root == HKEY_LOCAL_MACHINE) return "2";
-    if (root == HKEY_USERS) return "3";
-    return "4";
-}
-
-}  // namespace
 
 CSetupThread::CSetupThread() : m_caption(ApplicationName()) {}
 
@@ -26,26 +14,23 @@ void CSetupThread::SetFolders(const std::string& sourceFolder, const std::string
     m_target = targetFolder;
 }
 
-void CSetupThread::LogFileCopy(const std::string& path) { m_log += setup::kLogFileCopy + path + '\n'; }
-void CSetupThread::LogMadeDir(const std::string& path) { m_log += setup::kLogMadeDir + path + '\n'; }
-void CSetupThread::LogRegCtrl(const std::string& path) { m_log += setup::kLogRegCtrl + path + '\n'; }
-
-void CSetupThread::LogRegKey(HKEY root, const std::string& keyPath) {
-    m_log += setup::kLogRegKey;
-    m_log += RootCode(root);
-    m_log += ',' + keyPath + '\n';
+void CSetupThread::LogFileCopy(const std::string& path) {
+    m_log += installlog::FormatEntry(installlog::EntryKind::FileCopy, path);
 }
+void CSetupThread::LogMadeDir(const std::string& path) {
+    m_log += installlog::FormatEntry(installlog::EntryKind::MadeDir, path);
+}
+void CSetupThread::LogRegCtrl(const std::string& path) {
+    m_log += installlog::FormatEntry(installlog::EntryKind::RegCtrl, path);
+}
+void CSetupThread::LogRegKey(HKEY root, const std::string& keyPath) { m_log += installlog::FormatRegKey(root, keyPath); }
 
 bool CSetupThread::WriteInstallLog() {
     const std::string path = JoinPath(m_target, setup::kInstallLogName);
     LogFileCopy(path);
-    // A hidden file cannot be re-created in place: the old log goes first.
-    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) DeleteFileA(path.c_str());
+    // Written beside the old log and moved over it once complete: a failed write keeps the old one.
     try {
-        CTextFile file(path);
-        file.WriteText(m_log);
-        file.Close();
-        SetFileAttributesOrThrow(path, FILE_ATTRIBUTE_HIDDEN);
+        installlog::WriteInstallLogFile(path, m_log);
     } catch (const CFileException& error) {
         error.ReportError(Prompt(), m_caption);
         return false;

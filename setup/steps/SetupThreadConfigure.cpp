@@ -15,8 +15,7 @@
 
 namespace {
 
-// Controls: every file of this pattern in the target's "Controls" folder.
-constexpr char kControlsFolder[] = "Controls\\";
+// Controls: every file of this pattern in the target's controls folder.
 constexpr char kControlPattern[] = "*.ocx";
 
 // Values of the product key beside "installPath".
@@ -26,12 +25,9 @@ constexpr char kVersion[] = "8.00";
 constexpr char kDisplayNameValue[] = "DisplayName";
 constexpr char kUninstallStringValue[] = "UninstallString";
 constexpr char kProductDisplayName[] = "土方计算地形分析软件 Orvex V8.5";
-constexpr char kUninstallerName[] = "Uninstall-64.exe";
 
 // Shortcuts: the program group and the files the shortcuts point to.
-constexpr char kProgramGroupName[] = "土方计算地形分析软件 Orvex V8.5";
 constexpr char kLauncherName[] = "Orvex-64.exe";
-constexpr char kDesktopShortcutName[] = "土方计算地形分析.LNK";
 constexpr char kGroupLauncherShortcutName[] = "Orvex V8.5.LNK";
 constexpr char kWebLinkShortcutName[] = "官方网站.LNK";
 constexpr char kWebLinkName[] = "orvex.url";
@@ -68,7 +64,7 @@ std::vector<PlannedShortcut> PlanShortcuts(const std::string& desktop, const std
     const std::string launcher = JoinPath(target, kLauncherName);
     const std::string hostArguments =
         kHostArgumentsBeforeProfile + std::string(kHostProfileName) + kHostArgumentsAfterProfile;
-    std::vector<PlannedShortcut> shortcuts = {{JoinPath(desktop, kDesktopShortcutName), launcher, "", ""},
+    std::vector<PlannedShortcut> shortcuts = {{JoinPath(desktop, setup::kDesktopShortcutName), launcher, "", ""},
                                               {JoinPath(group, kGroupLauncherShortcutName), launcher, "", ""}};
     for (const HostRelease& release : kHostReleases) {
         std::string view, location;
@@ -78,14 +74,14 @@ std::vector<PlannedShortcut> PlanShortcuts(const std::string& desktop, const std
                              JoinPath(target, kHostShortcutIconName)});
     }
     shortcuts.push_back({JoinPath(group, kWebLinkShortcutName), JoinPath(target, kWebLinkName), "", ""});
-    shortcuts.push_back({JoinPath(group, kUninstallerShortcutName), JoinPath(target, kUninstallerName), "", ""});
+    shortcuts.push_back({JoinPath(group, kUninstallerShortcutName), JoinPath(target, setup::kUninstallerName), "", ""});
     return shortcuts;
 }
 
 }  // namespace
 
 void CSetupThread::RegisterControls() {
-    const std::string folder = TargetFolder() + kControlsFolder;
+    const std::string folder = TargetFolder() + setup::kControlsFolder + '\\';
     std::vector<std::string> names;
     ListFiles(folder, kControlPattern, names);
     for (const std::string& name : names) {
@@ -106,14 +102,14 @@ void CSetupThread::WriteRegistry() {
 
     WriteMachineString(setup::kUninstallKey, kDisplayNameValue, kProductDisplayName);
     WriteMachineString(setup::kUninstallKey, kUninstallStringValue,
-                       CommandLineFor(JoinPath(TargetFolder(), kUninstallerName)));
+                       CommandLineFor(JoinPath(TargetFolder(), setup::kUninstallerName)));
     LogRegKey(HKEY_LOCAL_MACHINE, setup::kUninstallKey);
 }
 
 bool CSetupThread::CreateShortcuts() {
     std::string desktop, programs;
     if (!FindShellFolders(desktop, programs)) return false;
-    const std::string group = JoinPath(programs, kProgramGroupName);
+    const std::string group = JoinPath(programs, setup::kProgramGroupName);
     MakeFolderPath(group);  // whatever the answer to a failure, the shortcuts are still attempted
 
     // One apartment for all the shortcuts: each link's own initialisation then only nests in it,

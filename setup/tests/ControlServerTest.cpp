@@ -14,7 +14,7 @@ namespace {
 using namespace testing_support;
 
 
-TEST(ControlServer, RegistersOnlyALoadableServerWhoseEntrySucceedsAndAlwaysFreesIt) {
+TEST(ControlServer, RegistersAndUnregistersOnlyALoadableServerWhoseEntrySucceedsAndAlwaysFreesIt) {
     struct Case {
         const char* file;
         bool registered;
@@ -33,6 +33,9 @@ TEST(ControlServer, RegistersOnlyALoadableServerWhoseEntrySucceedsAndAlwaysFrees
         DeleteRegistryTree(HKEY_CURRENT_USER, ORVEX_CONTROL_FIXTURE_KEY);
         EXPECT_EQ(RegisterServer(ControlFixturePath(c.file)), c.registered);
         EXPECT_EQ(RegistryKeyExists(HKEY_CURRENT_USER, ORVEX_CONTROL_FIXTURE_KEY), c.registered);
+        EXPECT_EQ(GetModuleHandleA(c.file), nullptr) << "library left loaded";
+        EXPECT_EQ(UnregisterServer(ControlFixturePath(c.file)), c.registered);
+        EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, ORVEX_CONTROL_FIXTURE_KEY));
         EXPECT_EQ(GetModuleHandleA(c.file), nullptr) << "library left loaded";
     }
     DeleteRegistryTree(HKEY_CURRENT_USER, ORVEX_CONTROL_FIXTURE_KEY);

@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 
 #include "framework/Handles.h"
-#include "setup/steps/SetupMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +56,12 @@ void RemoveTree(const std::string& path) {
             const std::string name = entry.cFileName;
             if (name == "." || name == "..") continue;
             const std::string child = path + "\\" + name;
+            // A link to a folder is removed, never followed: its target may lie anywhere.
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+                RemoveDirectoryA(child.c_str());
+                DeleteFileA(child.c_str());
+                continue;
+            }
             SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 RemoveTree(child);
@@ -92,7 +97,7 @@ int ScriptedPrompt::Ask(const std::string& text, const std::string& caption, UIN
     return answer;
 }
 
-MessageRecorder::MessageRecorder() {
+MessageRecorder::MessageRecorder(UINT first, UINT last) : m_first(first), m_last(last) {
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = &MessageRecorder::WindowProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -118,13 +123,14 @@ int MessageRecorder::Count(UINT message) const {
 
 LRESULT CALLBACK MessageRecorder::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<MessageRecorder*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (self && message >= UWM_SETUP_PROGRESS && message <= UWM_SETUP_ABORTED) {
+    if (self && message >= self->m_first && message <= self->m_last) {
         RecordedMessage recorded{message, {}, {}};
-        if (message == UWM_SETUP_PROGRESS) {
-            recorded.source = reinterpret_cast<const char*>(wParam);
-            recorded.target = reinterpret_cast<const char*>(lParam);
+        if (message == self->m_first) {
+            if (wParam) recorded.source = reinterpret_cast<const char*>(wParam);
+            if (lParam) recorded.target = reinterpret_cast<const char*>(lParam);
         }
         self->m_messages.push_back(recorded);
+        if (self->m_callback) self->m_callback(self->m_messages.back());
         return 1;
     }
     return DefWindowProcA(window, message, wParam, lParam);

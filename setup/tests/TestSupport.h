@@ -2,10 +2,12 @@
 // Helpers of the Setup step tests: throw-away folder trees, a prompt with scripted answers that records
 // every question, and a hidden window that records the worker's messages.
 #include "framework/UserPrompt.h"
+#include "setup/steps/SetupMessages.h"
 
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,10 +63,12 @@ struct RecordedMessage {
     std::string target;
 };
 
-// A message-only window of the calling thread that records the worker messages sent or posted to it.
+// A message-only window of the calling thread that records the worker messages sent or posted to it:
+// those from `first` to `last`, where `first` is the progress message whose non-zero wParam and lParam
+// point to texts. By default Setup's messages.
 class MessageRecorder {
 public:
-    MessageRecorder();
+    explicit MessageRecorder(UINT first = UWM_SETUP_PROGRESS, UINT last = UWM_SETUP_ABORTED);
     ~MessageRecorder();
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
@@ -73,11 +77,16 @@ public:
     void Drain();
     const std::vector<RecordedMessage>& Messages() const { return m_messages; }
     int Count(UINT message) const;
+    // Called on the recorder's thread after each message is recorded.
+    void OnMessage(std::function<void(const RecordedMessage&)> callback) { m_callback = std::move(callback); }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    UINT m_first;
+    UINT m_last;
     HWND m_window = nullptr;
     std::vector<RecordedMessage> m_messages;
+    std::function<void(const RecordedMessage&)> m_callback;
 };
 
 }  // namespace testing_support

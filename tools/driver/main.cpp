@@ -11,6 +11,10 @@
 //   orvex-driver hover TITLE MARKER_ID CONTROL_ID               moves the mouse pointer over the control
 //   orvex-driver move X Y                                       moves the mouse pointer to a screen point
 //   orvex-driver press | release                                the left mouse button goes down or up
+//   orvex-driver waitenabled TITLE MARKER_ID CONTROL_ID [TIMEOUT_MS]  waits until the control is enabled
+//   orvex-driver timeenabled TITLE MARKER_ID CONTROL_ID NEXT_TITLE NEXT_MARKER_ID NEXT_CONTROL_ID [TIMEOUT_MS]
+//                                  clicks, waits until NEXT_CONTROL_ID of the window NEXT_TITLE (with
+//                                  NEXT_MARKER_ID) is enabled, prints the milliseconds
 // Exit code 0 on success, 1 when the window or control did not appear in time, 2 on bad usage.
 #include "tools/driver/Driver.h"
 
@@ -35,8 +39,21 @@ int Usage() {
                  "       orvex-driver ownedclick TITLE MARKER_ID OWNED_MARKER_ID CONTROL_ID\n"
                  "       orvex-driver hover TITLE MARKER_ID CONTROL_ID\n"
                  "       orvex-driver move X Y\n"
-                 "       orvex-driver press | release\n");
+                 "       orvex-driver press | release\n"
+                 "       orvex-driver waitenabled TITLE MARKER_ID CONTROL_ID [TIMEOUT_MS]\n"
+                 "       orvex-driver timeenabled TITLE MARKER_ID CONTROL_ID NEXT_TITLE NEXT_MARKER_ID "
+                 "NEXT_CONTROL_ID [TIMEOUT_MS]\n");
     return 2;
+}
+
+// Waits for the window, then until its control is enabled; true when both happened within the time.
+bool WaitEnabled(const std::string& title, long marker, long control, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    HWND window = driver::WaitForWindow(title, marker, 0, timeoutMs);
+    if (!window) return false;
+    const DWORD spent = GetTickCount() - start;
+    return driver::PollUntil(timeoutMs > spent ? timeoutMs - spent : 0,
+                             [&] { return driver::IsControlEnabled(window, control); });
 }
 
 bool ParseNumber(const char* text, long& value) {
@@ -98,7 +115,19 @@ int main(int argc, char** argv) {
         std::printf("%lu\n", static_cast<unsigned long>(GetTickCount() - start));
         return 0;
     }
+    if (command == "timeenabled") {
+        long nextMarker = 0, nextControl = 0;
+        if (argc < 8 || !ParseNumber(argv[6], nextMarker) || !ParseNumber(argv[7], nextControl)) return Usage();
+        if (argc > 8 && !ParseNumber(argv[8], timeout)) return Usage();
+        HWND window = driver::WaitForWindow(title, marker, 0, kDefaultTimeoutMs);
+        if (!window || !driver::Click(window, control, kDefaultTimeoutMs)) return 1;
+        const DWORD start = GetTickCount();
+        if (!WaitEnabled(argv[5], nextMarker, nextControl, static_cast<DWORD>(timeout))) return 1;
+        std::printf("%lu\n", static_cast<unsigned long>(GetTickCount() - start));
+        return 0;
+    }
     if (argc > 5 && !ParseNumber(argv[5], timeout)) return Usage();
+    if (command == "waitenabled") return WaitEnabled(title, marker, control, static_cast<DWORD>(timeout)) ? 0 : 1;
     HWND window = driver::WaitForWindow(title, marker, 0, static_cast<DWORD>(timeout));
     if (!window) return 1;
     if (command == "click") return driver::Click(window, control, static_cast<DWORD>(timeout)) ? 0 : 1;

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <geos_c.h>
 
-
 namespace {
 
 using host::Composite2d;
@@ -53,8 +52,8 @@ void InsideByRayParity(benchmark::State& state)
         benchmark::DoNotOptimize(inside);
     }
     state.counters["inside"] = inside;
-    state.counters["per_point_ns"] =
-        benchmark::Counter(static_cast<double>(kQueryPoints), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_point_ns"] = benchmark::Counter(
+        static_cast<double>(kQueryPoints), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(InsideByRayParity)->Unit(benchmark::kMillisecond);
 
@@ -84,8 +83,8 @@ void InsideByGeosPrepared(benchmark::State& state)
         benchmark::DoNotOptimize(inside);
     }
     state.counters["inside"] = inside;
-    state.counters["per_point_ns"] =
-        benchmark::Counter(static_cast<double>(kQueryPoints), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_point_ns"] = benchmark::Counter(
+        static_cast<double>(kQueryPoints), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     for (GEOSGeometry* g : geosPoints)
         GEOSGeom_destroy_r(ctx, g);
     GEOSPreparedGeom_destroy_r(ctx, prepared);

@@ -42,8 +42,8 @@ bool CoordinateSystems::isWorldUcs() const
 
 ErrorStatus CoordinateSystems::setView(const ViewSettings& view)
 {
-    if (!allFinite({view.centre.x, view.centre.y, view.height, view.width, view.target.x, view.target.y,
-                    view.target.z, view.direction.x, view.direction.y, view.direction.z, view.twist}))
+    if (!allFinite({view.centre.x, view.centre.y, view.height, view.width, view.target.x, view.target.y, view.target.z,
+                    view.direction.x, view.direction.y, view.direction.z, view.twist}))
         return ErrorStatus::eInvalidInput;
     if (isZeroLength(view.direction) || !(view.height > 0.0) || !(view.width > 0.0))
         return ErrorStatus::eInvalidInput;
@@ -63,9 +63,12 @@ Frame CoordinateSystems::displayFrame() const
 Frame CoordinateSystems::frameOf(CoordSpace space) const
 {
     switch (space) {
-    case CoordSpace::User: return ucs_;
-    case CoordSpace::Display: return displayFrame();
-    case CoordSpace::World: break;
+    case CoordSpace::User:
+        return ucs_;
+    case CoordSpace::Display:
+        return displayFrame();
+    case CoordSpace::World:
+        break;
     }
     return Frame();
 }

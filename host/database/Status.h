@@ -10,26 +10,26 @@ enum class ErrorStatus : int {
     eNullObjectId = 93,           // the id is the null id, or an append gave none
     eHatchEvaluationFailed = 420, // a hatch's loops could not be evaluated
 
-    eInvalidObjectId = 1001,      // no object of this database has the id
-    eWasErased = 1002,            // the object is erased (opening erased objects for read must be asked for)
-    eWasOpenForWrite = 1003,      // someone holds it open for write
-    eWasOpenForRead = 1004,       // someone holds it open for read, so it cannot be opened for write
-    eWrongObjectType = 1005,      // the object is not of the kind asked for
-    eNotOpenForWrite = 1006,      // a change was made to a database object not open for write
-    eNotOpen = 1007,              // close or upgrade of an object that is not open
-    eAlreadyInDb = 1008,          // the object already belongs to a database
-    eNullEntityPointer = 1009,    // no object was given
-    eDuplicateRecordName = 1010,  // a table already has a record of that name
-    eInvalidInput = 1011,         // an argument is out of its domain (empty name, zero radius, bad index...)
-    eInvalidExtents = 1012,       // the object has no extents (nothing to measure)
+    eInvalidObjectId = 1001,         // no object of this database has the id
+    eWasErased = 1002,               // the object is erased (opening erased objects for read must be asked for)
+    eWasOpenForWrite = 1003,         // someone holds it open for write
+    eWasOpenForRead = 1004,          // someone holds it open for read, so it cannot be opened for write
+    eWrongObjectType = 1005,         // the object is not of the kind asked for
+    eNotOpenForWrite = 1006,         // a change was made to a database object not open for write
+    eNotOpen = 1007,                 // close or upgrade of an object that is not open
+    eAlreadyInDb = 1008,             // the object already belongs to a database
+    eNullEntityPointer = 1009,       // no object was given
+    eDuplicateRecordName = 1010,     // a table already has a record of that name
+    eInvalidInput = 1011,            // an argument is out of its domain (empty name, zero radius, bad index...)
+    eInvalidExtents = 1012,          // the object has no extents (nothing to measure)
     eCannotScaleNonUniformly = 1013, // the transform would distort a circular or text entity
-    eNotApplicable = 1014,        // the operation does not apply to this object
-    eLoadFailed = 1101,           // the shared library could not be opened
-    eEntryPointNotFound = 1102,   // the shared library has no module entry point
-    eModuleRefused = 1103,        // the module's entry point answered the load message with a failure
-    eModuleLocked = 1104,         // the module has not unlocked itself and may not be unloaded
-    eModuleNotLoaded = 1105,      // no loaded module by that name
-    eModuleAlreadyLoaded = 1106,  // the module is loaded already
+    eNotApplicable = 1014,           // the operation does not apply to this object
+    eLoadFailed = 1101,              // the shared library could not be opened
+    eEntryPointNotFound = 1102,      // the shared library has no module entry point
+    eModuleRefused = 1103,           // the module's entry point answered the load message with a failure
+    eModuleLocked = 1104,            // the module has not unlocked itself and may not be unloaded
+    eModuleNotLoaded = 1105,         // no loaded module by that name
+    eModuleAlreadyLoaded = 1106,     // the module is loaded already
 };
 
 // Readable name of a status, for messages and test output.

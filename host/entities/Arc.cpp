@@ -8,9 +8,9 @@
 namespace host {
 
 Arc::Arc(const Point3d& centre, const Vector3d& normal, double radius, double startAngle, double endAngle)
-    : CircularCurve(centre, normal, radius), startAngle_(normalizeAngle(startAngle)), endAngle_(normalizeAngle(endAngle))
-{
-}
+    : CircularCurve(centre, normal, radius), startAngle_(normalizeAngle(startAngle)),
+      endAngle_(normalizeAngle(endAngle))
+{}
 
 Point3d Arc::pointAtAngle(double angle) const
 {

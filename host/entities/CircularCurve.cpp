@@ -6,8 +6,7 @@ namespace host {
 
 CircularCurve::CircularCurve(const Point3d& centre, const Vector3d& normal, double radius)
     : centre_(centre), radius_(radius > 0.0 ? radius : 1.0), normal_(EntityFrame::fromNormal(normal).normal)
-{
-}
+{}
 
 ErrorStatus CircularCurve::transformCircle(const Matrix3d& transform)
 {

@@ -66,8 +66,7 @@ void addBulgePathExtents(Extents3d& extents, const std::vector<BulgeVertex>& ver
     }
 }
 
-bool transformPlanar(const Matrix3d& transform, std::vector<BulgeVertex>& vertices, double& elevation,
-                     Vector3d& normal)
+bool transformPlanar(const Matrix3d& transform, std::vector<BulgeVertex>& vertices, double& elevation, Vector3d& normal)
 {
     if (transform.isSingular())
         return false;

@@ -27,8 +27,7 @@ std::size_t wideCharacterLength(const std::string& text, std::size_t i)
 Text::Text(const Point3d& position, const std::string& text, ObjectId styleId, double height, double rotation)
     : position_(position), alignmentPoint_(position), text_(text), height_(height > 0.0 ? height : kDefaultTextHeight),
       rotation_(normalizeAngle(rotation)), styleId_(styleId)
-{
-}
+{}
 
 ErrorStatus Text::setTextStyle(ObjectId styleId)
 {

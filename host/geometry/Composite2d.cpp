@@ -314,8 +314,12 @@ std::vector<CurveHit> intersectComposites(const Composite2d& a, bool extendA, co
         return hits;
     const std::vector<Composite2d::Piece> extA = extendA ? a.extensionPieces() : std::vector<Composite2d::Piece>{};
     const std::vector<Composite2d::Piece> extB = extendB ? b.extensionPieces() : std::vector<Composite2d::Piece>{};
-    const auto paramA = [&](const PieceRef& r, double u) { return r.ext ? a.paramOf(*r.ext, u) : a.paramOfSegment(r.segment, u); };
-    const auto paramB = [&](const PieceRef& r, double u) { return r.ext ? b.paramOf(*r.ext, u) : b.paramOfSegment(r.segment, u); };
+    const auto paramA = [&](const PieceRef& r, double u) {
+        return r.ext ? a.paramOf(*r.ext, u) : a.paramOfSegment(r.segment, u);
+    };
+    const auto paramB = [&](const PieceRef& r, double u) {
+        return r.ext ? b.paramOf(*r.ext, u) : b.paramOfSegment(r.segment, u);
+    };
     const auto test = [&](const PieceRef& pa, const PieceRef& pb) {
         const Meet m = intersect(*pa.curve, *pb.curve);
         for (const MeetPoint& p : m)
@@ -409,9 +413,8 @@ bool compositesOverlap(const Composite2d& a, const Composite2d& b)
 {
     bool overlap = false;
     for (const Curve2d& s : a.segments()) {
-        candidatesNear(b, s, [&](int j) {
-            overlap = overlap || intersect(s, b.segments()[j]).kind == MeetCase::Overlap;
-        });
+        candidatesNear(b, s,
+                       [&](int j) { overlap = overlap || intersect(s, b.segments()[j]).kind == MeetCase::Overlap; });
         if (overlap)
             break;
     }

@@ -16,8 +16,8 @@ class SegmentIndex;
 
 enum class CompositeBuild {
     Ok,
-    NoVertices,      // an empty vertex list
-    InvalidBulge,    // a bulge or a coordinate that is not finite
+    NoVertices,   // an empty vertex list
+    InvalidBulge, // a bulge or a coordinate that is not finite
 };
 
 // A point where two curves meet, with the parameter along each (in each curve's own convention).

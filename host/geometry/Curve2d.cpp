@@ -17,16 +17,17 @@ constexpr int kEllipseSeedSamples = 64;
 constexpr int kNewtonSteps = 40;
 constexpr int kBisectionSteps = 200;
 
-template <class... F> struct Overloaded : F... { using F::operator()...; };
-template <class... F> Overloaded(F...) -> Overloaded<F...>;
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 double clampTo(double u, double hi) { return std::clamp(u, 0.0, hi); }
 
 // Angle travelled from startAngle in the arc's sense, in [0, 2pi).
-double travelled(double startAngle, double sense, double angle)
-{
-    return normalizeAngle(sense * (angle - startAngle));
-}
+double travelled(double startAngle, double sense, double angle) { return normalizeAngle(sense * (angle - startAngle)); }
 
 // Nearer of the two ends for a point whose projection falls in the gap of an arc.
 double nearerEnd(const Curve2d& c, const Point2d& p, double hi)
@@ -151,10 +152,7 @@ Point2d Ellipse2d::toUnit(const Point2d& p) const
     return {dot(v, major) / major.lengthSquared(), dot(v, mi) / mi.lengthSquared()};
 }
 
-bool Ellipse2d::isDegenerate() const
-{
-    return major.lengthSquared() == 0.0 || ratio == 0.0 || !std::isfinite(ratio);
-}
+bool Ellipse2d::isDegenerate() const { return major.lengthSquared() == 0.0 || ratio == 0.0 || !std::isfinite(ratio); }
 
 double uEnd(const Curve2d& c)
 {
@@ -179,12 +177,11 @@ Point2d endPoint(const Curve2d& c) { return pointAt(c, uEnd(c)); }
 
 Vector2d tangentAt(const Curve2d& c, double u)
 {
-    return std::visit(Overloaded{[](const Linear2d& l) { return l.direction; },
-                                 [u](const Arc2d& a) {
-                                     return Vector2d::fromAngle(a.angleAt(u)).perpendicular() * a.sense();
-                                 },
-                                 [u](const Ellipse2d& e) { return e.derivativeAt(u).normal(); }},
-                      c);
+    return std::visit(
+        Overloaded{[](const Linear2d& l) { return l.direction; },
+                   [u](const Arc2d& a) { return Vector2d::fromAngle(a.angleAt(u)).perpendicular() * a.sense(); },
+                   [u](const Ellipse2d& e) { return e.derivativeAt(u).normal(); }},
+        c);
 }
 
 double lengthTo(const Curve2d& c, double u)
@@ -222,27 +219,26 @@ bool paramAtLength(const Curve2d& c, double dist, double& u)
 
 double closestParam(const Curve2d& c, const Point2d& p, bool extend)
 {
-    return std::visit(
-        Overloaded{[&](const Linear2d& l) {
-                       if (l.isPoint())
-                           return l.uStart;
-                       const double u = dot(p - l.origin, l.direction);
-                       return extend ? u : std::clamp(u, l.uStart, l.uEnd);
-                   },
-                   [&](const Arc2d& a) {
-                       if (p == a.centre)
-                           return 0.0;
-                       const double u = travelled(a.startAngle, a.sense(), (p - a.centre).angle());
-                       if (extend || u <= a.uEnd())
-                           return u;
-                       return nearerEnd(c, p, a.uEnd());
-                   },
-                   [&](const Ellipse2d& e) {
-                       if (extend || e.isFull())
-                           return ellipseClosestParam(e.extended(), p, kTwoPi, true);
-                       return ellipseClosestParam(e, p, e.uEnd(), false);
-                   }},
-        c);
+    return std::visit(Overloaded{[&](const Linear2d& l) {
+                                     if (l.isPoint())
+                                         return l.uStart;
+                                     const double u = dot(p - l.origin, l.direction);
+                                     return extend ? u : std::clamp(u, l.uStart, l.uEnd);
+                                 },
+                                 [&](const Arc2d& a) {
+                                     if (p == a.centre)
+                                         return 0.0;
+                                     const double u = travelled(a.startAngle, a.sense(), (p - a.centre).angle());
+                                     if (extend || u <= a.uEnd())
+                                         return u;
+                                     return nearerEnd(c, p, a.uEnd());
+                                 },
+                                 [&](const Ellipse2d& e) {
+                                     if (extend || e.isFull())
+                                         return ellipseClosestParam(e.extended(), p, kTwoPi, true);
+                                     return ellipseClosestParam(e, p, e.uEnd(), false);
+                                 }},
+                      c);
 }
 
 double distanceTo(const Curve2d& c, const Point2d& p, bool extend)

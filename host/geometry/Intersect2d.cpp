@@ -58,20 +58,20 @@ public:
     }
     Meet finish(bool overlap)
     {
-        std::sort(found_.begin(), found_.begin() + count_, [](const MeetPoint& a, const MeetPoint& b) { return a.uA < b.uA; });
+        std::sort(found_.begin(), found_.begin() + count_,
+                  [](const MeetPoint& a, const MeetPoint& b) { return a.uA < b.uA; });
         Meet m;
         for (size_t i = 0; i < count_; ++i) {
             const MeetPoint& p = found_[i];
-            const bool repeat = std::any_of(m.begin(), m.end(), [&](const MeetPoint& q) {
-                return distance(p.point, q.point) <= tol_;
-            });
+            const bool repeat =
+                std::any_of(m.begin(), m.end(), [&](const MeetPoint& q) { return distance(p.point, q.point) <= tol_; });
             if (!repeat && m.count < static_cast<int>(m.points.size()))
                 m.points[m.count++] = p;
         }
         if (overlap)
             m.kind = MeetCase::Overlap;
         else
-            m.kind = m.count == 0 ? MeetCase::None
+            m.kind = m.count == 0   ? MeetCase::None
                      : m.count == 1 ? MeetCase::One
                      : m.count == 2 ? MeetCase::Two
                                     : MeetCase::Several;
@@ -320,10 +320,12 @@ QuickMeet quickLinearMeet(const Linear2d& a, const Linear2d& b, double tol, doub
     uB = cross(w, a.direction) / denom;
     // Parameters within this much of an end are left to the full test (tolerance, vertices).
     const double margin = kQuickMarginFactor * tol / std::fabs(denom);
-    const bool outside = uA < a.uStart - margin || uA > a.uEnd + margin || uB < b.uStart - margin || uB > b.uEnd + margin;
+    const bool outside =
+        uA < a.uStart - margin || uA > a.uEnd + margin || uB < b.uStart - margin || uB > b.uEnd + margin;
     if (outside)
         return QuickMeet::Apart;
-    const bool inside = uA > a.uStart + margin && uA < a.uEnd - margin && uB > b.uStart + margin && uB < b.uEnd - margin;
+    const bool inside =
+        uA > a.uStart + margin && uA < a.uEnd - margin && uB > b.uStart + margin && uB < b.uEnd - margin;
     return inside ? QuickMeet::Crossing : QuickMeet::Undecided;
 }
 
@@ -380,7 +382,8 @@ Meet meetArcArc(const Arc2d& a, const Arc2d& b, double tol)
     const double x = (d * d + a.radius * a.radius - b.radius * b.radius) / (2.0 * d);
     const double y2 = a.radius * a.radius - x * x;
     const Vector2d ex = cc / d;
-    const bool touching = std::fabs(d - (a.radius + b.radius)) <= tol || std::fabs(d - std::fabs(a.radius - b.radius)) <= tol || y2 <= 0.0;
+    const bool touching = std::fabs(d - (a.radius + b.radius)) <= tol ||
+                          std::fabs(d - std::fabs(a.radius - b.radius)) <= tol || y2 <= 0.0;
     const double y = touching ? 0.0 : std::sqrt(y2);
     const int n = touching ? 1 : 2;
     for (int i = 0; i < n; ++i) {
@@ -410,8 +413,8 @@ Meet meetLinearEllipse(const Linear2d& a, const Ellipse2d& b, double tol)
     const double h = foot.asVector().length();
     const Point2d footWorld = a.pointAt(t0);
     // World distance from the foot to the ellipse along the ray from the centre: small means a touch.
-    const double gap = h > 0.0 ? distance(footWorld, b.centre + b.major * (foot.x / h) + b.minor() * (foot.y / h))
-                               : kInfinity;
+    const double gap =
+        h > 0.0 ? distance(footWorld, b.centre + b.major * (foot.x / h) + b.minor() * (foot.y / h)) : kInfinity;
     if (h > 1.0 && gap > tol)
         return out.finish(false);
     std::array<double, 2> ts{t0, t0};

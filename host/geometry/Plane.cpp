@@ -27,10 +27,7 @@ Vector3d Plane::arbitraryXAxis(const Vector3d& n)
     return x.normal();
 }
 
-bool Plane::isOn(const Point3d& p, const Tolerance& tol) const
-{
-    return isEqual(p, project(p), tol);
-}
+bool Plane::isOn(const Point3d& p, const Tolerance& tol) const { return isEqual(p, project(p), tol); }
 
 bool Plane::project(const Point3d& p, const Vector3d& direction, Point3d& result) const
 {
@@ -48,14 +45,8 @@ Point2d Plane::toPlaneCoords(const Point3d& p) const
     return {dot(v, xAxis()), dot(v, yAxis())};
 }
 
-Point3d Plane::fromPlaneCoords(const Point2d& q) const
-{
-    return origin_ + xAxis() * q.x + yAxis() * q.y;
-}
+Point3d Plane::fromPlaneCoords(const Point2d& q) const { return origin_ + xAxis() * q.x + yAxis() * q.y; }
 
-Matrix3d Plane::planeToWorld() const
-{
-    return Matrix3d::coordSysToWorld(origin_, xAxis(), yAxis(), normal_);
-}
+Matrix3d Plane::planeToWorld() const { return Matrix3d::coordSysToWorld(origin_, xAxis(), yAxis(), normal_); }
 
 } // namespace host

@@ -98,8 +98,8 @@ public:
         levelStart_.clear();
         leaves_.reserve(entries.size());
         for (const Entry& e : entries)
-            leaves_.push_back({e.first.min_corner().get<1>(), e.first.max_corner().get<1>(), e.first.min_corner().get<0>(),
-                               e.first.max_corner().get<0>(), e.second});
+            leaves_.push_back({e.first.min_corner().get<1>(), e.first.max_corner().get<1>(),
+                               e.first.min_corner().get<0>(), e.first.max_corner().get<0>(), e.second});
         // Level 1 groups the leaves; each further level groups the one below, until a level fits one node.
         std::vector<Range> below;
         for (const Leaf& l : leaves_)
@@ -265,16 +265,13 @@ Curve2d turned(const Curve2d& c, const Vector2d& axis)
 }
 } // namespace
 
-Point2d SegmentIndex::toFrame(const Point2d& p) const
-{
-    return {dot(p.asVector(), axis_), cross(axis_, p.asVector())};
-}
+Point2d SegmentIndex::toFrame(const Point2d& p) const { return {dot(p.asVector(), axis_), cross(axis_, p.asVector())}; }
 
 Extents2d SegmentIndex::frameBox(const Extents2d& worldBox) const
 {
     Extents2d box;
-    for (const Point2d& corner : {worldBox.min, worldBox.max, Point2d(worldBox.min.x, worldBox.max.y),
-                                  Point2d(worldBox.max.x, worldBox.min.y)})
+    for (const Point2d& corner :
+         {worldBox.min, worldBox.max, Point2d(worldBox.min.x, worldBox.max.y), Point2d(worldBox.max.x, worldBox.min.y)})
         box.add(toFrame(corner));
     return box;
 }
@@ -295,8 +292,9 @@ SegmentIndex::SegmentIndex(const std::vector<Curve2d>& segments, const Vector2d&
         bounds_.add(boxes.back().first);
     }
     const double pad =
-        bounds_.isEmpty() ? 0.0
-                          : kBoxPadding * (1.0 + std::max(coordinateMagnitude(bounds_.min), coordinateMagnitude(bounds_.max)));
+        bounds_.isEmpty()
+            ? 0.0
+            : kBoxPadding * (1.0 + std::max(coordinateMagnitude(bounds_.min), coordinateMagnitude(bounds_.max)));
     paddedBounds_ = bounds_;
     if (!bounds_.isEmpty()) {
         paddedBounds_.min = bounds_.min - Vector2d(pad, pad);

@@ -111,7 +111,8 @@ Curve2d mapCurve(const Curve2d& c, const PlanMap& m)
             return Linear2d::segment(m.apply(l->origin), m.apply(l->origin));
         return Linear2d{m.apply(l->origin), d / scale, l->uStart * scale, l->uEnd * scale};
     }
-    Conjugates k = std::holds_alternative<Arc2d>(c) ? conjugatesOf(std::get<Arc2d>(c)) : conjugatesOf(std::get<Ellipse2d>(c));
+    Conjugates k =
+        std::holds_alternative<Arc2d>(c) ? conjugatesOf(std::get<Arc2d>(c)) : conjugatesOf(std::get<Ellipse2d>(c));
     const bool circular = std::holds_alternative<Arc2d>(c) && m.isSimilarity();
     k = {m.apply(k.centre), m.apply(k.x), m.apply(k.y), k.sweep};
     return conicFromConjugates(k, circular);
@@ -121,8 +122,8 @@ double magnitudeOf(const Box3d& e)
 {
     if (e.isEmpty())
         return 0.0;
-    return std::max({std::fabs(e.min.x), std::fabs(e.min.y), std::fabs(e.min.z), std::fabs(e.max.x),
-                     std::fabs(e.max.y), std::fabs(e.max.z)});
+    return std::max({std::fabs(e.min.x), std::fabs(e.min.y), std::fabs(e.min.z), std::fabs(e.max.x), std::fabs(e.max.y),
+                     std::fabs(e.max.z)});
 }
 
 double sizeOf(const Box3d& e) { return e.isEmpty() ? 0.0 : (e.max - e.min).length(); }
@@ -275,7 +276,10 @@ Point3d SpaceCurve::pointAtParam(double param) const
     return chainPoint(std::clamp(cp, 0.0, vertices_.size() > 1 ? double(chainSegments(vertices_)) : 0.0));
 }
 
-Point3d SpaceCurve::startPoint() const { return unbounded_ == Unbounded::Both ? vertices_[0] : pointAtParam(startParam()); }
+Point3d SpaceCurve::startPoint() const
+{
+    return unbounded_ == Unbounded::Both ? vertices_[0] : pointAtParam(startParam());
+}
 
 Point3d SpaceCurve::endPoint() const
 {
@@ -290,7 +294,8 @@ double SpaceCurve::distanceAtParam(double param) const
         return plan_.lengthAtParam(compositeParam(param));
     if (unbounded_ != Unbounded::No)
         return param;
-    const double cp = std::clamp(compositeParam(param), 0.0, double(vertices_.size() > 1 ? chainSegments(vertices_) : 0));
+    const double cp =
+        std::clamp(compositeParam(param), 0.0, double(vertices_.size() > 1 ? chainSegments(vertices_) : 0));
     double total = 0.0;
     for (int i = 0; i + 1 < static_cast<int>(vertices_.size()); ++i) {
         const double len = distance(vertices_[i], vertices_[i + 1]);
@@ -385,8 +390,8 @@ double SpaceCurve::paramAtPoint(const Point3d& p) const
     if (form_ == Form::Planar)
         return ownParam(plan_.closestParam(plane_.toPlaneCoords(p)));
     double best = 0.0, bestDist = kInfinity;
-    for (const Piece3d& piece : piecesOf(vertices_, unbounded_ != Unbounded::No, unbounded_ == Unbounded::Both, closed_,
-                                         false, paramScale_)) {
+    for (const Piece3d& piece :
+         piecesOf(vertices_, unbounded_ != Unbounded::No, unbounded_ == Unbounded::Both, closed_, false, paramScale_)) {
         const double u = closestOnPiece(piece, p);
         const double d = distance(piece.at(u), p);
         if (d < bestDist) {
@@ -582,9 +587,8 @@ bool paramOnPlan(const Composite2d& plan, bool extend, const Point2d& q, double 
             param = toParam(u);
         }
     };
-    plan.index().query(at, [&](int i) {
-        consider(plan.segments()[i], [&](double u) { return plan.paramOfSegment(i, u); });
-    });
+    plan.index().query(
+        at, [&](int i) { consider(plan.segments()[i], [&](double u) { return plan.paramOfSegment(i, u); }); });
     if (extend)
         for (const Composite2d::Piece& p : plan.extensionPieces())
             consider(p.curve, [&](double u) { return plan.paramOf(p, u); });
@@ -597,7 +601,8 @@ Point3d liftOnto(const SpaceCurve& a, const Plane& p, const Point2d& h, double c
     const Point3d seen = p.fromPlaneCoords(h);
     if (a.form() == SpaceCurve::Form::Planar) {
         Point3d onA;
-        if (std::fabs(dot(a.plane().normal(), p.normal())) > kParallelPlanes && a.plane().project(seen, p.normal(), onA))
+        if (std::fabs(dot(a.plane().normal(), p.normal())) > kParallelPlanes &&
+            a.plane().project(seen, p.normal(), onA))
             return onA;
         return a.pointAtParam(Access::ownParam(a, cp));
     }
@@ -660,9 +665,9 @@ std::vector<Hit3d> planarWithStraight(const SpaceCurve& planar, bool extPlanar, 
                 probe = Linear2d{o, d.normal(), piece.uStart, piece.uEnd};
             }
             for (const ProbeHit& h : probeComposite(plan, extPlanar, probe))
-                hits.push_back({paramOnPlanar ? planar.pointAtParam(Access::ownParam(planar, h.param))
-                                              : piece.at(h.uProbe),
-                                paramOnPlanar ? Access::ownParam(planar, h.param) : piece.param(h.uProbe)});
+                hits.push_back(
+                    {paramOnPlanar ? planar.pointAtParam(Access::ownParam(planar, h.param)) : piece.at(h.uProbe),
+                     paramOnPlanar ? Access::ownParam(planar, h.param) : piece.param(h.uProbe)});
             continue;
         }
         double u = plane.signedDistanceTo(piece.origin) / -dn;

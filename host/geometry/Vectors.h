@@ -35,9 +35,24 @@ struct Vector2d {
     constexpr Vector2d operator-() const { return {-x, -y}; }
     constexpr Vector2d operator*(double s) const { return {x * s, y * s}; }
     constexpr Vector2d operator/(double s) const { return {x / s, y / s}; }
-    Vector2d& operator+=(const Vector2d& v) { x += v.x; y += v.y; return *this; }
-    Vector2d& operator-=(const Vector2d& v) { x -= v.x; y -= v.y; return *this; }
-    Vector2d& operator*=(double s) { x *= s; y *= s; return *this; }
+    Vector2d& operator+=(const Vector2d& v)
+    {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    Vector2d& operator-=(const Vector2d& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
+    Vector2d& operator*=(double s)
+    {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2d& v) const { return x == v.x && y == v.y; }
     constexpr bool operator!=(const Vector2d& v) const { return !(*this == v); }
 
@@ -75,10 +90,7 @@ inline double Vector2d::angleTo(const Vector2d& v) const
 {
     return std::fabs(std::atan2(cross(*this, v), dot(*this, v)));
 }
-inline double Vector2d::signedAngleTo(const Vector2d& v) const
-{
-    return std::atan2(cross(*this, v), dot(*this, v));
-}
+inline double Vector2d::signedAngleTo(const Vector2d& v) const { return std::atan2(cross(*this, v), dot(*this, v)); }
 
 struct Point2d {
     double x = 0.0;
@@ -90,18 +102,25 @@ struct Point2d {
     constexpr Point2d operator+(const Vector2d& v) const { return {x + v.x, y + v.y}; }
     constexpr Point2d operator-(const Vector2d& v) const { return {x - v.x, y - v.y}; }
     constexpr Vector2d operator-(const Point2d& p) const { return {x - p.x, y - p.y}; }
-    Point2d& operator+=(const Vector2d& v) { x += v.x; y += v.y; return *this; }
-    Point2d& operator-=(const Vector2d& v) { x -= v.x; y -= v.y; return *this; }
+    Point2d& operator+=(const Vector2d& v)
+    {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    Point2d& operator-=(const Vector2d& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
     constexpr bool operator==(const Point2d& p) const { return x == p.x && y == p.y; }
     constexpr bool operator!=(const Point2d& p) const { return !(*this == p); }
 
     constexpr Vector2d asVector() const { return {x, y}; }
     double distanceTo(const Point2d& p) const { return (p - *this).length(); }
     // Rotation about a centre, counter-clockwise for positive angles.
-    Point2d rotatedBy(double angle, const Point2d& centre) const
-    {
-        return centre + (*this - centre).rotatedBy(angle);
-    }
+    Point2d rotatedBy(double angle, const Point2d& centre) const { return centre + (*this - centre).rotatedBy(angle); }
     Point2d rotatedBy(double angle) const { return rotatedBy(angle, Point2d(0.0, 0.0)); }
 };
 
@@ -129,9 +148,27 @@ struct Vector3d {
     constexpr Vector3d operator-() const { return {-x, -y, -z}; }
     constexpr Vector3d operator*(double s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3d operator/(double s) const { return {x / s, y / s, z / s}; }
-    Vector3d& operator+=(const Vector3d& v) { x += v.x; y += v.y; z += v.z; return *this; }
-    Vector3d& operator-=(const Vector3d& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
-    Vector3d& operator*=(double s) { x *= s; y *= s; z *= s; return *this; }
+    Vector3d& operator+=(const Vector3d& v)
+    {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
+    Vector3d& operator-=(const Vector3d& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        z -= v.z;
+        return *this;
+    }
+    Vector3d& operator*=(double s)
+    {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector3d& v) const { return x == v.x && y == v.y && z == v.z; }
     constexpr bool operator!=(const Vector3d& v) const { return !(*this == v); }
 
@@ -160,10 +197,7 @@ constexpr Vector3d cross(const Vector3d& a, const Vector3d& b)
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-inline double Vector3d::angleTo(const Vector3d& v) const
-{
-    return std::atan2(cross(*this, v).length(), dot(*this, v));
-}
+inline double Vector3d::angleTo(const Vector3d& v) const { return std::atan2(cross(*this, v).length(), dot(*this, v)); }
 inline double Vector3d::angleTo(const Vector3d& v, const Vector3d& reference) const
 {
     const Vector3d c = cross(*this, v);
@@ -189,8 +223,20 @@ struct Point3d {
     constexpr Point3d operator+(const Vector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
     constexpr Point3d operator-(const Vector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
     constexpr Vector3d operator-(const Point3d& p) const { return {x - p.x, y - p.y, z - p.z}; }
-    Point3d& operator+=(const Vector3d& v) { x += v.x; y += v.y; z += v.z; return *this; }
-    Point3d& operator-=(const Vector3d& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
+    Point3d& operator+=(const Vector3d& v)
+    {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
+    Point3d& operator-=(const Vector3d& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        z -= v.z;
+        return *this;
+    }
     constexpr bool operator==(const Point3d& p) const { return x == p.x && y == p.y && z == p.z; }
     constexpr bool operator!=(const Point3d& p) const { return !(*this == p); }
 

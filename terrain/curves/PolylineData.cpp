@@ -8,12 +8,11 @@
 #include "host/entities/Polyline2d.h"
 #include "host/entities/Polyline3d.h"
 #include "terrain/curves/CurveConstants.h"
+#include "terrain/curves/Drawing.h"
 #include "terrain/curves/PlanExtents.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "terrain/curves/Drawing.h"
 
 namespace terrain {
 
@@ -94,9 +93,8 @@ int polylineVertices(EntityId id, PointArray& vertices)
     resetAll(&vertices, nullptr, nullptr);
     switch (kindOf(db, id)) {
     case Kind::ThreeD:
-        forEachVertex<host::Polyline3d, host::Vertex3d>(db, id, OpenMode::Read, [&](int, const host::Vertex3d& v) {
-            vertices.append(fromHost(v.position()));
-        });
+        forEachVertex<host::Polyline3d, host::Vertex3d>(
+            db, id, OpenMode::Read, [&](int, const host::Vertex3d& v) { vertices.append(fromHost(v.position())); });
         break;
     case Kind::TwoD: {
         host::Vector3d normal;
@@ -162,11 +160,12 @@ void readWidths(host::Database& db, EntityId id, DoubleArray& starts, DoubleArra
     read = 0;
     const Kind kind = kindOf(db, id);
     if (kind == Kind::TwoD) {
-        opened = forEachVertex<host::Polyline2d, host::Vertex2d>(db, id, OpenMode::Read, [&](int, const host::Vertex2d& v) {
-            starts.append(v.startWidth());
-            ends.append(v.endWidth());
-            ++read;
-        });
+        opened =
+            forEachVertex<host::Polyline2d, host::Vertex2d>(db, id, OpenMode::Read, [&](int, const host::Vertex2d& v) {
+                starts.append(v.startWidth());
+                ends.append(v.endWidth());
+                ++read;
+            });
     } else if (kind == Kind::Lightweight) {
         ObjectPtr<host::LightweightPolyline> pl;
         opened = db.openObject(pl, id, OpenMode::Read) == ErrorStatus::eOk;
@@ -258,11 +257,14 @@ int setWidthsFromList(EntityId id, const DoubleArray& widths)
 {
     host::Database& db = detail::drawing();
     if (widths.count() == 0)
-        return writePlanar(db, id, [](host::LightweightPolyline&) {}, [](int, host::Vertex2d&) {});
+        return writePlanar(
+            db, id, [](host::LightweightPolyline&) {}, [](int, host::Vertex2d&) {});
     // Vertex i tapers from w[i] to w[i + 1]; past the list the start stays the last value, the end 0 on the
     // last vertex and past the list.
     const auto startAt = [&](int i) { return widths[std::min(i, widths.count() - 1)]; };
-    const auto endAt = [&](int i, int count) { return (i + 1 < widths.count() && i + 1 < count) ? widths[i + 1] : 0.0; };
+    const auto endAt = [&](int i, int count) {
+        return (i + 1 < widths.count() && i + 1 < count) ? widths[i + 1] : 0.0;
+    };
     int count = 0;
     {
         PointArray vertices;
@@ -345,10 +347,11 @@ int setVertexPosition(EntityId id, int index, const Point3& position)
             if (db.openObject(pl, id, OpenMode::Write) != ErrorStatus::eOk)
                 return 0;
         }
-        return forEachVertex<host::Polyline3d, host::Vertex3d>(db, id, OpenMode::Write, [&](int i, host::Vertex3d& v) {
-                   if (i == index)
-                       v.setPosition(toHost(position));
-               })
+        return forEachVertex<host::Polyline3d, host::Vertex3d>(db, id, OpenMode::Write,
+                                                               [&](int i, host::Vertex3d& v) {
+                                                                   if (i == index)
+                                                                       v.setPosition(toHost(position));
+                                                               })
                    ? 1
                    : 0;
     }
@@ -459,30 +462,30 @@ EntityId makeClosedPolyline(const PointArray& vertices, const DoubleArray& bulge
     return appendPolyline(db, planOf(vertices), bulges, 0.0, true, {nullptr, kDefaultPolylineLinetype});
 }
 
-int makeLayerPolyline(const Point2Array& vertices, const DoubleArray& bulges, double width,
-                      const std::string& layer, bool closed, EntityId& id)
+int makeLayerPolyline(const Point2Array& vertices, const DoubleArray& bulges, double width, const std::string& layer,
+                      bool closed, EntityId& id)
 {
     host::Database& db = detail::drawing();
-    return idResult(appendPolyline(db, planOf(vertices), bulges, width, closed, {&layer, kDefaultPolylineLinetype}), id);
+    return idResult(appendPolyline(db, planOf(vertices), bulges, width, closed, {&layer, kDefaultPolylineLinetype}),
+                    id);
 }
 
-int makeStyledPolyline(const Point2Array& vertices, const DoubleArray& bulges, int colorIndex,
-                       double width, const std::string& linetype, const std::string& layer, EntityId& id)
+int makeStyledPolyline(const Point2Array& vertices, const DoubleArray& bulges, int colorIndex, double width,
+                       const std::string& linetype, const std::string& layer, EntityId& id)
 {
     return makeStyledPolylineClosed(vertices, bulges, colorIndex, width, linetype, layer, false, id);
 }
 
-int makeStyledPolylineClosed(const Point2Array& vertices, const DoubleArray& bulges,
-                             int colorIndex, double width, const std::string& linetype, const std::string& layer,
-                             bool closed, EntityId& id)
+int makeStyledPolylineClosed(const Point2Array& vertices, const DoubleArray& bulges, int colorIndex, double width,
+                             const std::string& linetype, const std::string& layer, bool closed, EntityId& id)
 {
     host::Database& db = detail::drawing();
-    return idResult(
-        appendPolyline(db, planOf(vertices), bulges, width, closed, {&layer, linetype.c_str(), colorIndex}), id);
+    return idResult(appendPolyline(db, planOf(vertices), bulges, width, closed, {&layer, linetype.c_str(), colorIndex}),
+                    id);
 }
 
-int makeUniformPolyline(const Point2Array& vertices, double bulge, double width,
-                        const std::string& layer, bool closed, EntityId& id)
+int makeUniformPolyline(const Point2Array& vertices, double bulge, double width, const std::string& layer, bool closed,
+                        EntityId& id)
 {
     host::Database& db = detail::drawing();
     return idResult(appendPolyline(db, planOf(vertices), DoubleArray(), width, closed, {&layer}, true, bulge), id);

@@ -24,8 +24,7 @@ TERRAIN_API int polylineWidthLists(EntityId id, DoubleArray& startWidths, Double
 TERRAIN_API int polylineBoundingBox(EntityId id, Point3& lower, Point3& upper);
 
 // Writers: 1 when the polyline opened for write.
-TERRAIN_API int setPolylineWidths(EntityId id, const DoubleArray& startWidths,
-                                  const DoubleArray& endWidths);
+TERRAIN_API int setPolylineWidths(EntityId id, const DoubleArray& startWidths, const DoubleArray& endWidths);
 TERRAIN_API int setWidthsFromList(EntityId id, const DoubleArray& widths);
 TERRAIN_API int setAllWidths(EntityId id, double width);
 TERRAIN_API int setConstantWidth(EntityId id, double width);
@@ -37,16 +36,15 @@ TERRAIN_API int setVertexPosition(EntityId id, int index, const Point3& position
 TERRAIN_API EntityId makePolyline(const PointArray& vertices, const DoubleArray& bulges);
 TERRAIN_API EntityId makePolylineFromPlan(const Point2Array& vertices, const DoubleArray& bulges);
 TERRAIN_API EntityId makeClosedPolyline(const PointArray& vertices, const DoubleArray& bulges);
-TERRAIN_API int makeLayerPolyline(const Point2Array& vertices, const DoubleArray& bulges,
-                                  double width, const std::string& layer, bool closed, EntityId& id);
-TERRAIN_API int makeStyledPolyline(const Point2Array& vertices, const DoubleArray& bulges,
-                                   int colorIndex, double width, const std::string& linetype, const std::string& layer,
-                                   EntityId& id);
-TERRAIN_API int makeStyledPolylineClosed(const Point2Array& vertices, const DoubleArray& bulges,
-                                         int colorIndex, double width, const std::string& linetype,
-                                         const std::string& layer, bool closed, EntityId& id);
-TERRAIN_API int makeUniformPolyline(const Point2Array& vertices, double bulge, double width,
-                                    const std::string& layer, bool closed, EntityId& id);
+TERRAIN_API int makeLayerPolyline(const Point2Array& vertices, const DoubleArray& bulges, double width,
+                                  const std::string& layer, bool closed, EntityId& id);
+TERRAIN_API int makeStyledPolyline(const Point2Array& vertices, const DoubleArray& bulges, int colorIndex, double width,
+                                   const std::string& linetype, const std::string& layer, EntityId& id);
+TERRAIN_API int makeStyledPolylineClosed(const Point2Array& vertices, const DoubleArray& bulges, int colorIndex,
+                                         double width, const std::string& linetype, const std::string& layer,
+                                         bool closed, EntityId& id);
+TERRAIN_API int makeUniformPolyline(const Point2Array& vertices, double bulge, double width, const std::string& layer,
+                                    bool closed, EntityId& id);
 // A point entity with colour index 3; the null id when it could not be appended.
 TERRAIN_API EntityId makePointMarker(const Point3& position);
 

@@ -1,12 +1,11 @@
 #include "terrain/plan/CurveMeasures.h"
 
+#include "terrain/curves/Drawing.h"
 #include "terrain/curves/PlanExtents.h"
 #include "terrain/plan/CurveAccess.h"
 #include "terrain/plan/PlanConstants.h"
 
 #include <cmath>
-
-#include "terrain/curves/Drawing.h"
 
 namespace terrain {
 

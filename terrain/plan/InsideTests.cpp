@@ -1,11 +1,10 @@
 #include "terrain/plan/InsideTests.h"
 
 #include "host/entities/Ray.h"
+#include "terrain/curves/Drawing.h"
 #include "terrain/curves/PolylineData.h"
 #include "terrain/plan/CurveAccess.h"
 #include "terrain/plan/PlanConstants.h"
-
-#include "terrain/curves/Drawing.h"
 
 namespace terrain {
 

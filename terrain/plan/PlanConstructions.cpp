@@ -6,8 +6,6 @@
 
 #include <cmath>
 
-#include "terrain/curves/Drawing.h"
-
 namespace terrain {
 
 namespace {

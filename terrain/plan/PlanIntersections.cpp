@@ -3,9 +3,8 @@
 #include "host/entities/Line.h"
 #include "host/entities/Ray.h"
 #include "host/geometry/Tolerance.h"
-#include "terrain/plan/CurveAccess.h"
-
 #include "terrain/curves/Drawing.h"
+#include "terrain/plan/CurveAccess.h"
 
 namespace terrain {
 

@@ -32,9 +32,12 @@ TEST_F(UserInputTest, GetPointAnswersEveryStatus)
         InputEvent event;
         int status;
     };
-    const Case cases[] = {{InputEvent::pointAt({1, 2, 3}), rt::kNormal}, {InputEvent::keyword("Close"), rt::kKeyword},
-                          {InputEvent::keyword("a"), rt::kKeyword},       {InputEvent::cancel(), rt::kCancel},
-                          {InputEvent::error(), rt::kError},              {InputEvent::enter(), rt::kNone}};
+    const Case cases[] = {{InputEvent::pointAt({1, 2, 3}), rt::kNormal},
+                          {InputEvent::keyword("Close"), rt::kKeyword},
+                          {InputEvent::keyword("a"), rt::kKeyword},
+                          {InputEvent::cancel(), rt::kCancel},
+                          {InputEvent::error(), rt::kError},
+                          {InputEvent::enter(), rt::kNone}};
     for (const Case& c : cases) {
         script.add(c.event);
         input().prepareInput(0, "Arc Close");

@@ -1,5 +1,6 @@
-#include "host/database/BlockTable.h"
 #include "host/database/Database.h"
+
+#include "host/database/BlockTable.h"
 #include "host/database/LayerTable.h"
 #include "host/database/LinetypeTable.h"
 #include "host/database/ModelSpace.h"
@@ -72,10 +73,10 @@ TEST_F(DatabaseTest, OpenRulesManyReadersOrOneWriter)
         OpenMode second;
         S expected;
     };
-    for (const Case& c : {Case{OpenMode::Read, OpenMode::Read, S::eOk},
-                          Case{OpenMode::Read, OpenMode::Write, S::eWasOpenForRead},
-                          Case{OpenMode::Write, OpenMode::Read, S::eWasOpenForWrite},
-                          Case{OpenMode::Write, OpenMode::Write, S::eWasOpenForWrite}}) {
+    for (const Case& c :
+         {Case{OpenMode::Read, OpenMode::Read, S::eOk}, Case{OpenMode::Read, OpenMode::Write, S::eWasOpenForRead},
+          Case{OpenMode::Write, OpenMode::Read, S::eWasOpenForWrite},
+          Case{OpenMode::Write, OpenMode::Write, S::eWasOpenForWrite}}) {
         ObjectPtr<Line> a, b;
         ASSERT_EQ(db.openObject(a, id, c.first), S::eOk);
         EXPECT_EQ(db.openObject(b, id, c.second), c.expected);

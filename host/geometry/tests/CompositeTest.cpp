@@ -99,9 +99,8 @@ TEST(Composite, IndexedIntersectionsMatchBruteForce)
             const std::vector<CurveHit> slow = bruteForce(a, b);
             // Every brute-force point is found, and nothing else.
             for (const CurveHit& s : slow) {
-                const bool found = std::any_of(fast.begin(), fast.end(), [&](const CurveHit& f) {
-                    return distance(f.point, s.point) < 1e-6;
-                });
+                const bool found = std::any_of(fast.begin(), fast.end(),
+                                               [&](const CurveHit& f) { return distance(f.point, s.point) < 1e-6; });
                 EXPECT_TRUE(found) << place.name << " round " << round;
             }
             for (const CurveHit& f : fast) {
@@ -163,7 +162,8 @@ TEST(Composite, RayAndLineQueriesUseTheIndex)
         std::vector<CurveHit> slow = bruteForce(ray, walk);
         const std::vector<CurveHit> fast = intersectComposites(ray, false, walk, false);
         for (const CurveHit& s : slow) {
-            const bool found = std::any_of(fast.begin(), fast.end(), [&](const CurveHit& f) { return distance(f.point, s.point) < 1e-6; });
+            const bool found = std::any_of(fast.begin(), fast.end(),
+                                           [&](const CurveHit& f) { return distance(f.point, s.point) < 1e-6; });
             EXPECT_TRUE(found) << i;
         }
         // The index visits only a fraction of the segments for a ray.
@@ -172,7 +172,6 @@ TEST(Composite, RayAndLineQueriesUseTheIndex)
         EXPECT_LE(static_cast<size_t>(visited), fast.size() + walk.segments().size() / 4) << i;
     }
 }
-
 
 // Probes along an index's axis are answered by its band search (a bucket grid in front of a tree). Every
 // segment a probe meets must be visited, once, whether the grid is used, given up for long segments

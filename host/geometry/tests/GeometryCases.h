@@ -39,12 +39,18 @@ public:
     Curve2d any()
     {
         switch (std::uniform_int_distribution<int>(0, 5)(rng_)) {
-        case 0: return segment();
-        case 1: return ray();
-        case 2: return line();
-        case 3: return arc();
-        case 4: return circle();
-        default: return ellipse();
+        case 0:
+            return segment();
+        case 1:
+            return ray();
+        case 2:
+            return line();
+        case 3:
+            return arc();
+        case 4:
+            return circle();
+        default:
+            return ellipse();
         }
     }
 

@@ -26,7 +26,8 @@ TEST(Vectors, AnglesAndRotations)
         Vector2d v;
         double angle;
     };
-    const Case cases[] = {{{1, 0}, 0.0}, {{0, 1}, kPi / 2}, {{-1, 0}, kPi}, {{0, -2}, 1.5 * kPi}, {{1, -1}, 1.75 * kPi}};
+    const Case cases[] = {
+        {{1, 0}, 0.0}, {{0, 1}, kPi / 2}, {{-1, 0}, kPi}, {{0, -2}, 1.5 * kPi}, {{1, -1}, 1.75 * kPi}};
     for (const Case& c : cases) {
         EXPECT_NEAR(c.v.angle(), c.angle, kExact);
         const Vector2d back = Vector2d::fromAngle(c.angle, c.v.length());
@@ -63,7 +64,8 @@ TEST(Matrix3d, ElementaryTransforms)
     const Point3d p(1, 2, 3);
     expectNear(Matrix3d::translation({1, 1, 1}).transform(p), {2, 3, 4}, kExact);
     expectNear(Matrix3d::scaling(2.0, {1, 1, 1}).transform(p), {1, 3, 5}, kExact);
-    expectNear(Matrix3d::rotation(kPi / 2, Vector3d::zAxis(), {1, 0, 0}).transform(Point3d(2, 0, 7)), {1, 1, 7}, kExact);
+    expectNear(Matrix3d::rotation(kPi / 2, Vector3d::zAxis(), {1, 0, 0}).transform(Point3d(2, 0, 7)), {1, 1, 7},
+               kExact);
     expectNear(Matrix3d::mirroring({0, 0, 1}, Vector3d::zAxis()).transform(p), {1, 2, -1}, kExact);
     // Vectors ignore translation.
     const Vector3d v = Matrix3d::translation({5, 5, 5}).transform(Vector3d(1, 0, 0));
@@ -79,8 +81,8 @@ TEST(Matrix3d, AlignCoordSysAndInverse)
 {
     const Point3d fromOrigin(3.5e6, 5e5, 10);
     const Vector3d fx = Vector3d(1, 1, 0).normal(), fy = Vector3d(-1, 1, 0).normal(), fz = Vector3d::zAxis();
-    const Matrix3d m = Matrix3d::alignCoordSys(fromOrigin, fx, fy, fz, Point3d(), Vector3d::xAxis(),
-                                               Vector3d::yAxis(), Vector3d::zAxis());
+    const Matrix3d m = Matrix3d::alignCoordSys(fromOrigin, fx, fy, fz, Point3d(), Vector3d::xAxis(), Vector3d::yAxis(),
+                                               Vector3d::zAxis());
     // A point given in the from-system lands on its coordinates.
     const Point3d local = fromOrigin + fx * 2.0 + fy * 3.0 + fz * 4.0;
     expectNear(m.transform(local), {2, 3, 4}, 1e-9);

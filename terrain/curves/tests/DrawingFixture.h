@@ -59,7 +59,8 @@ public:
         return add(std::move(p));
     }
 
-    EntityId poly2d(const std::vector<host::Point2d>& points, const std::vector<double>& bulges = {}, bool closed = false)
+    EntityId poly2d(const std::vector<host::Point2d>& points, const std::vector<double>& bulges = {},
+                    bool closed = false)
     {
         auto p = std::make_unique<host::Polyline2d>();
         for (size_t i = 0; i < points.size(); ++i) {
@@ -84,11 +85,15 @@ public:
     }
 
     EntityId line(const host::Point3d& a, const host::Point3d& b) { return add(std::make_unique<host::Line>(a, b)); }
-    EntityId arc(const host::Point3d& c, double r, double a0, double a1, const host::Vector3d& n = host::Vector3d::zAxis())
+    EntityId arc(const host::Point3d& c, double r, double a0, double a1,
+                 const host::Vector3d& n = host::Vector3d::zAxis())
     {
         return add(std::make_unique<host::Arc>(c, n, r, a0, a1));
     }
-    EntityId circle(const host::Point3d& c, double r) { return add(std::make_unique<host::Circle>(c, host::Vector3d::zAxis(), r)); }
+    EntityId circle(const host::Point3d& c, double r)
+    {
+        return add(std::make_unique<host::Circle>(c, host::Vector3d::zAxis(), r));
+    }
 };
 
 inline std::vector<double> values(const DoubleArray& a)

@@ -1,8 +1,9 @@
+#include "terrain/curves/PolylineData.h"
+
 #include "DrawingFixture.h"
 
 #include "host/database/LayerTable.h"
 #include "host/entities/PointEntity.h"
-#include "terrain/curves/PolylineData.h"
 
 #include <cmath>
 
@@ -178,7 +179,7 @@ TEST(PolylineData, Constructors)
     DoubleArray b;
     polylineVerticesAndBulges(open, v, b);
     EXPECT_EQ(values(b), (std::vector<double>{0.5, 0, 0})); // missing bulges count as 0
-    EXPECT_EQ(v[0].z, 0.0);                                  // x and y used
+    EXPECT_EQ(v[0].z, 0.0);                                 // x and y used
     const EntityId closedId = makeClosedPolyline(pts, DoubleArray());
     {
         host::ObjectPtr<host::LightweightPolyline> pl;

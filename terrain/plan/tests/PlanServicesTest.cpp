@@ -246,7 +246,8 @@ TEST(PlanConstructions, BulgesTangentCirclesCircumcentre)
     };
     const Case cases[] = {
         {"half circle counter-clockwise", d.arc({0, 0, 0}, 1, 0, host::kPi), 1.0},
-        {"half circle seen from below (clockwise in plan)", d.arc({0, 0, 0}, 1, 0, host::kPi, -host::Vector3d::zAxis()), -1.0},
+        {"half circle seen from below (clockwise in plan)", d.arc({0, 0, 0}, 1, 0, host::kPi, -host::Vector3d::zAxis()),
+         -1.0},
         {"quarter", d.arc({0, 0, 5}, 2, 0, host::kPi / 2), std::tan(host::kPi / 8)},
     };
     for (const Case& c : cases) {

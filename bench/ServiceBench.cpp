@@ -3,7 +3,7 @@
 #include "BenchData.h"
 
 #include "host/application/Application.h"
-#include "host/database/ModelSpace.h"
+#include "host/entities/Append.h"
 #include "host/entities/LightweightPolyline.h"
 #include "terrain/plan/InsideTests.h"
 #include "terrain/plan/PlanIntersections.h"

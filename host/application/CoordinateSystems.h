@@ -2,8 +2,8 @@
 // The coordinate systems of the current drawing: world, the current user system and the display system
 // of the current view, with conversions of points and displacements between them.
 
-#include "host/database/ObjectId.h"
-#include "host/database/Status.h"
+#include "host/core/ObjectId.h"
+#include "host/core/Status.h"
 #include "host/database/ViewTable.h"
 #include "host/geometry/Vectors.h"
 

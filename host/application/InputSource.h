@@ -2,7 +2,7 @@
 // Where interactive calls get what the user gives: points, keywords, texts, distances, entity picks, Enter,
 // cancel or an error. Tests and scripts use the scripted source.
 
-#include "host/database/ObjectId.h"
+#include "host/core/ObjectId.h"
 #include "host/geometry/Vectors.h"
 
 #include <deque>

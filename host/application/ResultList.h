@@ -2,7 +2,7 @@
 // Result lists: chains of (kind, value) that carry variable values and record data. The caller frees
 // every list it receives with freeList.
 
-#include "host/database/Status.h"
+#include "host/core/Status.h"
 
 #include <cstdint>
 

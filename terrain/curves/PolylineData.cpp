@@ -2,7 +2,7 @@
 
 #include "host/database/LayerTable.h"
 #include "host/database/LinetypeTable.h"
-#include "host/database/ModelSpace.h"
+#include "host/entities/Append.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/PointEntity.h"
 #include "host/entities/Polyline2d.h"

@@ -1,5 +1,5 @@
 #include "host/application/Application.h"
-#include "host/database/ModelSpace.h"
+#include "host/entities/Append.h"
 #include "host/entities/Line.h"
 
 #include <gtest/gtest.h>

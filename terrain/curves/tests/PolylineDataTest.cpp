@@ -1,9 +1,8 @@
 #include "terrain/curves/PolylineData.h"
 
-#include "DrawingFixture.h"
-
 #include "host/database/LayerTable.h"
 #include "host/entities/PointEntity.h"
+#include "terrain/testing/DrawingFixture.h"
 
 #include <cmath>
 

@@ -1,5 +1,3 @@
-#include "../../curves/tests/DrawingFixture.h"
-
 #include "host/entities/PointEntity.h"
 #include "host/geometry/Bulge.h"
 #include "terrain/curves/PolylineData.h"
@@ -7,6 +5,7 @@
 #include "terrain/plan/InsideTests.h"
 #include "terrain/plan/PlanConstructions.h"
 #include "terrain/plan/PlanIntersections.h"
+#include "terrain/testing/DrawingFixture.h"
 
 #include <cmath>
 #include <random>

@@ -1,9 +1,14 @@
-#include "host/database/ModelSpace.h"
-
-#include "host/database/BlockTable.h"
-#include "host/entities/Entity.h"
+#include "host/entities/Append.h"
 
 namespace host {
+
+ErrorStatus appendEntity(BlockTableRecord& block, std::unique_ptr<Entity>& entity, ObjectId& id)
+{
+    std::unique_ptr<DbObject> object(entity.release());
+    const ErrorStatus status = block.appendObject(object, id);
+    entity.reset(static_cast<Entity*>(object.release()));
+    return status;
+}
 
 ErrorStatus appendToModelSpace(Database& database, std::unique_ptr<Entity>& entity, ObjectId& id)
 {
@@ -21,7 +26,7 @@ ErrorStatus appendToModelSpace(Database& database, std::unique_ptr<Entity>& enti
     if (const ErrorStatus status = database.openObject(modelSpace, modelSpaceId, OpenMode::Write);
         status != ErrorStatus::eOk)
         return status;
-    if (const ErrorStatus status = modelSpace->appendEntity(entity, id); status != ErrorStatus::eOk)
+    if (const ErrorStatus status = appendEntity(*modelSpace, entity, id); status != ErrorStatus::eOk)
         return status;
     return id.isNull() ? ErrorStatus::eNullObjectId : ErrorStatus::eOk;
 }

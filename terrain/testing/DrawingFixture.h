@@ -4,7 +4,7 @@
 
 #include "host/application/Application.h"
 #include "host/database/Database.h"
-#include "host/database/ModelSpace.h"
+#include "host/entities/Append.h"
 #include "host/entities/Arc.h"
 #include "host/entities/Circle.h"
 #include "host/entities/LightweightPolyline.h"

@@ -1,4 +1,4 @@
-#include "host/database/Status.h"
+#include "host/core/Status.h"
 
 namespace host {
 

@@ -1,0 +1,80 @@
+#include "host/entities/Append.h"
+
+#include "host/entities/Circle.h"
+#include "host/entities/Line.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+using S = ErrorStatus;
+
+class AppendTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(db.openObjectCount(), 0); }
+    Database db;
+};
+
+TEST_F(AppendTest, AppendToModelSpaceGivesIdOfRightKind)
+{
+    auto circle = std::make_unique<Circle>(Point3d(3, 4, 0), Vector3d::zAxis(), 2.0);
+    ObjectId id;
+    ASSERT_EQ(appendToModelSpace(db, circle, id), S::eOk);
+    EXPECT_EQ(circle, nullptr);
+    EXPECT_FALSE(id.isNull());
+    ObjectPtr<Circle> opened;
+    ASSERT_EQ(db.openObject(opened, id, OpenMode::Read), S::eOk);
+    EXPECT_EQ(opened->radius(), 2.0);
+    EXPECT_EQ(opened->ownerId(), db.modelSpaceId());
+    EXPECT_EQ(opened->layerId(), db.layerZeroId());
+    EXPECT_EQ(opened->linetypeId(), db.byLayerLinetypeId());
+    EXPECT_FALSE(opened->handleText().empty());
+    opened.close();
+
+    ObjectPtr<Line> wrong;
+    EXPECT_EQ(db.openObject(wrong, id, OpenMode::Read), S::eWrongObjectType);
+}
+
+TEST_F(AppendTest, AppendFailureLeavesEntityWithCaller)
+{
+    std::unique_ptr<Line> nothing;
+    ObjectId id(7);
+    EXPECT_EQ(appendToModelSpace(db, nothing, id), S::eNullEntityPointer);
+    EXPECT_TRUE(id.isNull());
+
+    ObjectPtr<BlockTableRecord> reader;
+    ASSERT_EQ(db.openObject(reader, db.modelSpaceId(), OpenMode::Read), S::eOk);
+    auto line = std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0));
+    EXPECT_EQ(appendToModelSpace(db, line, id), S::eWasOpenForRead);
+    ASSERT_NE(line, nullptr); // still the caller's
+    reader.close();
+    EXPECT_EQ(appendToModelSpace(db, line, id), S::eOk);
+}
+
+TEST_F(AppendTest, EntityAppendedToABlockMadeInMemoryJoinsWithIt)
+{
+    auto block = std::make_unique<BlockTableRecord>();
+    ASSERT_EQ(block->setName("Tree"), S::eOk);
+    std::unique_ptr<Entity> circle = std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::zAxis(), 1.0);
+    ObjectId none;
+    ASSERT_EQ(appendEntity(*block, circle, none), S::eOk);
+    EXPECT_EQ(circle, nullptr);
+    std::unique_ptr<Entity> nothing;
+    EXPECT_EQ(appendEntity(*block, nothing, none), S::eNullEntityPointer);
+
+    ObjectPtr<BlockTable> blocks;
+    ASSERT_EQ(db.openObject(blocks, db.blockTableId(), OpenMode::Write), S::eOk);
+    ObjectId blockId;
+    ASSERT_EQ(blocks->add(block, blockId), S::eOk);
+    blocks.close();
+    ObjectPtr<BlockTableRecord> tree;
+    ASSERT_EQ(db.openObject(tree, blockId, OpenMode::Read), S::eOk);
+    ASSERT_EQ(tree->entityIds().size(), 1u);
+    ObjectPtr<Circle> member;
+    ASSERT_EQ(db.openObject(member, tree->entityIds()[0], OpenMode::Read), S::eOk);
+    EXPECT_EQ(member->layerId(), db.layerZeroId()); // an entity still gets its defaults on joining
+}
+
+} // namespace
+} // namespace host

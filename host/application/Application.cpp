@@ -54,9 +54,9 @@ void Application::bindVariables()
                    database_->setCurrentLayerId(layer) == ErrorStatus::eOk;
         });
     const CoordinateSystems& cs = coordinates_;
-    variables_.bind("UCSORG", [&cs] { return VariableValue::ofPoint3(cs.ucs().origin); });
-    variables_.bind("UCSXDIR", [&cs] { return VariableValue::ofPoint3(Point3d() + cs.ucs().xAxis); });
-    variables_.bind("UCSYDIR", [&cs] { return VariableValue::ofPoint3(Point3d() + cs.ucs().yAxis); });
+    variables_.bind("UCSORG", [&cs] { return VariableValue::ofPoint3(cs.ucs().origin()); });
+    variables_.bind("UCSXDIR", [&cs] { return VariableValue::ofPoint3(Point3d() + cs.ucs().xAxis()); });
+    variables_.bind("UCSYDIR", [&cs] { return VariableValue::ofPoint3(Point3d() + cs.ucs().yAxis()); });
     variables_.bind("WORLDUCS", [&cs] { return VariableValue::ofShort(cs.isWorldUcs() ? 1 : 0); });
     variables_.bind("UCSNAME", [this] {
         const auto* record = dynamic_cast<const UcsTableRecord*>(database_->peek(coordinates_.currentUcsId()));

@@ -143,7 +143,7 @@ bool Curve::isClockwise() const
 }
 
 ErrorStatus Curve::intersectWith(const Curve& other, int mode, std::vector<Point3d>& points,
-                                 const Plane* projection) const
+                                 const Frame* projection) const
 {
     points.clear();
     HOST_WITH_CURVE(mine);

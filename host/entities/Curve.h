@@ -41,7 +41,7 @@ public:
     // lie on this curve. Points come ordered along this curve; coincident points are reported once.
     // `points` is emptied first.
     ErrorStatus intersectWith(const Curve& other, int mode, std::vector<Point3d>& points,
-                              const Plane* projection = nullptr) const;
+                              const Frame* projection = nullptr) const;
 
     // How many distinct points the ray from base along direction meets this curve in, seen in the world
     // XY plane (the count intersectWith would give, without making the points).

@@ -9,9 +9,6 @@ namespace host {
 
 namespace {
 
-// Hits whose parameters on the first curve differ by more than this are never the same point found
-// twice: duplicates come from the two segments at a vertex, which give the same parameter up to rounding.
-constexpr double kSameParamWindow = 1e-6;
 // A direction earns its own turned index after this many probes, on composites of at least this many
 // segments (smaller ones are searched fast enough by the world-frame index), for at most this many directions.
 constexpr int kAlignedIndexAfterProbes = 8;

@@ -1,5 +1,7 @@
 #include "host/geometry/Curve2d.h"
 
+#include "host/geometry/Conic.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,8 +9,6 @@
 namespace host {
 
 namespace {
-// An arc whose sweep is this close to a whole turn is a full circle (angles carry rounding).
-constexpr double kFullTurnSlack = 1e-12;
 // Elliptical arc length: Gauss-Legendre on pieces of at most this many radians; with 8 nodes the
 // error is far below the point tolerance for any ratio above 1e-3.
 constexpr double kEllipsePieceAngle = kPi / 16.0;
@@ -25,9 +25,6 @@ template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
 double clampTo(double u, double hi) { return std::clamp(u, 0.0, hi); }
-
-// Angle travelled from startAngle in the arc's sense, in [0, 2pi).
-double travelled(double startAngle, double sense, double angle) { return normalizeAngle(sense * (angle - startAngle)); }
 
 // Nearer of the two ends for a point whose projection falls in the gap of an arc.
 double nearerEnd(const Curve2d& c, const Point2d& p, double hi)
@@ -82,7 +79,7 @@ double ellipseClosestParam(const Ellipse2d& e, const Point2d& p, double hi, bool
             break;
         double next = u - g / gp;
         next = wrap ? normalizeAngle(next) : clampTo(next, hi);
-        if (std::fabs(next - u) < 1e-15)
+        if (std::fabs(next - u) < kParameterResolution)
             break;
         u = next;
     }
@@ -209,7 +206,7 @@ bool paramAtLength(const Curve2d& c, double dist, double& u)
     }
     // Ellipse: length grows monotonically with u, so bisection always converges.
     double lo = 0.0, hi = uEnd(c);
-    for (int i = 0; i < kBisectionSteps && hi - lo > 1e-15; ++i) {
+    for (int i = 0; i < kBisectionSteps && hi - lo > kParameterResolution; ++i) {
         const double mid = 0.5 * (lo + hi);
         (lengthTo(c, mid) < dist ? lo : hi) = mid;
     }
@@ -228,7 +225,7 @@ double closestParam(const Curve2d& c, const Point2d& p, bool extend)
                                  [&](const Arc2d& a) {
                                      if (p == a.centre)
                                          return 0.0;
-                                     const double u = travelled(a.startAngle, a.sense(), (p - a.centre).angle());
+                                     const double u = travelledAngle(a.startAngle, a.sense(), (p - a.centre).angle());
                                      if (extend || u <= a.uEnd())
                                          return u;
                                      return nearerEnd(c, p, a.uEnd());
@@ -255,46 +252,14 @@ Curve2d extended(const Curve2d& c)
     return std::visit([](const auto& k) -> Curve2d { return k.extended(); }, c);
 }
 
-void Extents2d::add(const Point2d& p)
-{
-    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-}
-
-void Extents2d::add(const Extents2d& e)
-{
-    if (e.isEmpty())
-        return;
-    add(e.min);
-    add(e.max);
-}
-
-bool Extents2d::overlaps(const Extents2d& e, double margin) const
-{
-    return !(e.min.x > max.x + margin || e.max.x < min.x - margin || e.min.y > max.y + margin ||
-             e.max.y < min.y - margin);
-}
-
 Extents2d extents(const Curve2d& c)
 {
     Extents2d box;
-    box.add(startPoint(c));
-    box.add(endPoint(c));
-    if (const auto* a = std::get_if<Arc2d>(&c)) {
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const double u = travelled(a->startAngle, a->sense(), quarter * kPi / 2);
-            if (u <= a->uEnd())
-                box.add(a->pointAt(u));
-        }
-    } else if (const auto* e = std::get_if<Ellipse2d>(&c)) {
-        const Vector2d mi = e->minor();
-        const double extremes[2] = {std::atan2(mi.x, e->major.x), std::atan2(mi.y, e->major.y)};
-        for (double t : extremes)
-            for (double t2 : {t, t + kPi}) {
-                const double u = travelled(e->startParam, e->sense(), t2);
-                if (u <= e->uEnd())
-                    box.add(e->pointAt(u));
-            }
+    if (const std::optional<ConicPiece2d> conic = conicOf(c)) {
+        addExtents(box, *conic);
+    } else {
+        box.add(startPoint(c));
+        box.add(endPoint(c));
     }
     return box;
 }

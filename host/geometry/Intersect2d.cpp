@@ -7,21 +7,15 @@
 namespace host {
 
 namespace {
-// Meeting points are equal within this fraction of the figures' size as well (rounding grows with size).
-constexpr double kRelativeSizeTolerance = 1e-12;
 // Samples per full turn when marching along a conic to bracket its meetings with an ellipse.
 constexpr int kMarchSamplesPerTurn = 256;
 constexpr int kRootRefineSteps = 100;
 // Probes between two roots that decide whether they are one touch smeared by rounding.
 constexpr int kTouchProbes = 8;
-// Below this |sin| between two unit directions, lines are treated as parallel.
-constexpr double kParallelSine = 1e-14;
 // The quick decision leaves crossings flatter than this (as sine) and within this many tolerances
 // (scaled by the crossing angle) of an end to the full test.
 constexpr double kQuickMinSine = 1e-6;
 constexpr double kQuickMarginFactor = 8.0;
-
-double travelled(double start, double sense, double angle) { return normalizeAngle(sense * (angle - start)); }
 
 // Accepts u on [lo, hi] within slack and clamps it there.
 bool acceptOnRange(double& u, double lo, double hi, double slack)
@@ -36,7 +30,7 @@ bool acceptOnRange(double& u, double lo, double hi, double slack)
 // parameter units; a parameter just below a whole turn is the start seen from the other side.
 bool acceptOnTurn(double angle, double start, double sense, double hi, double slack, double& u)
 {
-    u = travelled(start, sense, angle);
+    u = travelledAngle(start, sense, angle);
     if (u <= hi + slack) {
         u = std::min(u, hi);
         return true;
@@ -214,7 +208,7 @@ Meet marchAlong(const Curve2d& a, const Curve2d& b, double tol)
             roots.push_back(lo);
         if ((g[i] < 0.0) != (g[i + 1] < 0.0) && g[i + 1] != 0.0 && g[i] != 0.0) {
             double glo = g[i];
-            for (int k = 0; k < kRootRefineSteps && up - lo > 1e-15; ++k) {
+            for (int k = 0; k < kRootRefineSteps && up - lo > kParameterResolution; ++k) {
                 const double mid = 0.5 * (lo + up);
                 const double gm = gAt(mid);
                 if ((gm < 0.0) == (glo < 0.0)) {
@@ -237,7 +231,7 @@ Meet marchAlong(const Curve2d& a, const Curve2d& b, double tol)
             continue;
         double lo = hi * (i - 1) / samples, up = hi * (i + 1) / samples;
         const double r = 0.5 * (std::sqrt(5.0) - 1.0);
-        for (int k = 0; k < kRootRefineSteps && up - lo > 1e-15; ++k) {
+        for (int k = 0; k < kRootRefineSteps && up - lo > kParameterResolution; ++k) {
             const double m1 = up - r * (up - lo), m2 = lo + r * (up - lo);
             if (std::fabs(gAt(m1)) < std::fabs(gAt(m2)))
                 up = m2;

@@ -35,9 +35,6 @@ constexpr size_t kGridMaxCopiesPerLeaf = 8;
 constexpr size_t kGridMaxPerBucket = 64;
 // Room for the band tree's search stack: fanout per level for 64 levels (more than 4^32 boxes).
 constexpr size_t kBandStack = kBandFanout * 64;
-// Boxes are grown by this fraction of the coordinates' size (plus the same absolute amount) so that
-// queries need no tolerance of their own: far above any meeting tolerance, and it only filters.
-constexpr double kBoxPadding = 1e-10;
 // A probe this close to the frame's axis (as sine) is queried as the box of its two ends, which covers
 // the whole probe exactly; above it the thin box would grow and the segment test is cheaper.
 constexpr double kAlignedSine = 1e-3;
@@ -294,7 +291,7 @@ SegmentIndex::SegmentIndex(const std::vector<Curve2d>& segments, const Vector2d&
     const double pad =
         bounds_.isEmpty()
             ? 0.0
-            : kBoxPadding * (1.0 + std::max(coordinateMagnitude(bounds_.min), coordinateMagnitude(bounds_.max)));
+            : kIndexBoxPadding * (1.0 + std::max(coordinateMagnitude(bounds_.min), coordinateMagnitude(bounds_.max)));
     paddedBounds_ = bounds_;
     if (!bounds_.isEmpty()) {
         paddedBounds_.min = bounds_.min - Vector2d(pad, pad);

@@ -1,5 +1,6 @@
 #include "host/geometry/SpaceCurve.h"
 
+#include "host/geometry/Conic.h"
 #include "host/geometry/SegmentIndex.h"
 
 #include <boost/geometry/geometries/box.hpp>
@@ -15,14 +16,6 @@ namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
 
 namespace {
-
-// Points in space meet within the global point tolerance at their location, widened by this
-// fraction of the figures' size for the rounding of plane and projection arithmetic.
-constexpr double kSpaceRelativeTolerance = 1e-11;
-// Planes whose unit normals differ by less than this (as the sine of their angle) are parallel.
-constexpr double kParallelPlanes = 1e-10;
-// Two 3D parameters this close (relative) are the same point found twice.
-constexpr double kSameParam = 1e-9;
 
 // A straight piece in space: origin + u * direction (unit, or zero for a point), u in [uStart, uEnd];
 // the owning curve's parameter is paramBase + paramPerU * u.
@@ -55,51 +48,16 @@ struct PlanMap {
     bool isSimilarity() const
     {
         const double a = ex.lengthSquared(), b = ey.lengthSquared();
-        return std::fabs(a - b) <= 1e-14 * (a + b) && std::fabs(dot(ex, ey)) <= 1e-14 * (a + b);
+        return std::fabs(a - b) <= kSimilarityTolerance * (a + b) &&
+               std::fabs(dot(ex, ey)) <= kSimilarityTolerance * (a + b);
     }
 };
 
-PlanMap mapBetween(const Plane& from, const Plane& to)
+PlanMap mapBetween(const Frame& from, const Frame& to)
 {
-    const Point3d o = from.fromPlaneCoords({0, 0});
-    const Point2d o2 = to.toPlaneCoords(o);
-    return {o2, to.toPlaneCoords(o + from.xAxis()) - o2, to.toPlaneCoords(o + from.yAxis()) - o2};
-}
-
-// A conic piece as c + X cos u + Y sin u over u in [0, |sweep|], u the travelled parameter.
-struct Conjugates {
-    Point2d centre;
-    Vector2d x, y;
-    double sweep;
-};
-
-Conjugates conjugatesOf(const Arc2d& a)
-{
-    const double s = a.startAngle;
-    return {a.centre, Vector2d(std::cos(s), std::sin(s)) * a.radius,
-            Vector2d(-std::sin(s), std::cos(s)) * (a.radius * a.sense()), a.uEnd()};
-}
-
-Conjugates conjugatesOf(const Ellipse2d& e)
-{
-    const double s = e.startParam;
-    const Vector2d mi = e.minor();
-    return {e.centre, e.major * std::cos(s) + mi * std::sin(s), (e.major * -std::sin(s) + mi * std::cos(s)) * e.sense(),
-            e.uEnd()};
-}
-
-// The principal-axis form of c + X cos u + Y sin u (a circle when the map kept it one), same u.
-Curve2d conicFromConjugates(const Conjugates& k, bool circular)
-{
-    const double sense = cross(k.x, k.y) < 0.0 ? -1.0 : 1.0;
-    if (circular)
-        return Arc2d{k.centre, k.x.length(), k.x.angle(), sense * k.sweep};
-    // Rotate the conjugate pair by phi until the two diameters are perpendicular.
-    const double phi = 0.5 * std::atan2(2.0 * dot(k.x, k.y), k.x.lengthSquared() - k.y.lengthSquared());
-    const Vector2d p = k.x * std::cos(phi) + k.y * std::sin(phi);
-    const Vector2d q = k.x * -std::sin(phi) + k.y * std::cos(phi);
-    const double ratio = p.lengthSquared() > 0.0 ? cross(p, q) / p.lengthSquared() : 0.0;
-    return Ellipse2d{k.centre, p, ratio, -phi, k.sweep};
+    const Point3d o = from.fromPlane({0, 0});
+    const Point2d o2 = to.toPlane(o);
+    return {o2, to.toPlane(o + from.xAxis()) - o2, to.toPlane(o + from.yAxis()) - o2};
 }
 
 Curve2d mapCurve(const Curve2d& c, const PlanMap& m)
@@ -111,30 +69,12 @@ Curve2d mapCurve(const Curve2d& c, const PlanMap& m)
             return Linear2d::segment(m.apply(l->origin), m.apply(l->origin));
         return Linear2d{m.apply(l->origin), d / scale, l->uStart * scale, l->uEnd * scale};
     }
-    Conjugates k =
-        std::holds_alternative<Arc2d>(c) ? conjugatesOf(std::get<Arc2d>(c)) : conjugatesOf(std::get<Ellipse2d>(c));
+    const ConicPiece2d k = *conicOf(c);
     const bool circular = std::holds_alternative<Arc2d>(c) && m.isSimilarity();
-    k = {m.apply(k.centre), m.apply(k.x), m.apply(k.y), k.sweep};
-    return conicFromConjugates(k, circular);
+    return principalForm({m.apply(k.centre), m.apply(k.x), m.apply(k.y), k.sweep}, circular);
 }
-
-double magnitudeOf(const Box3d& e)
-{
-    if (e.isEmpty())
-        return 0.0;
-    return std::max({std::fabs(e.min.x), std::fabs(e.min.y), std::fabs(e.min.z), std::fabs(e.max.x), std::fabs(e.max.y),
-                     std::fabs(e.max.z)});
-}
-
-double sizeOf(const Box3d& e) { return e.isEmpty() ? 0.0 : (e.max - e.min).length(); }
 
 } // namespace
-
-void Box3d::add(const Point3d& p)
-{
-    min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
-    max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
-}
 
 SpaceCurve SpaceCurve::line(const Point3d& start, const Point3d& end)
 {
@@ -164,7 +104,7 @@ SpaceCurve SpaceCurve::arc(const Point3d& centre, const Vector3d& normal, double
 {
     SpaceCurve c;
     c.form_ = Form::Planar;
-    c.plane_ = Plane(centre, normal);
+    c.plane_ = Frame::fromNormal(normal, centre);
     const Arc2d a = Arc2d::fromAngles({0, 0}, radius, startAngle, endAngle);
     c.plan_ = Composite2d::fromCurve(a);
     c.paramOffset_ = a.startAngle;
@@ -176,7 +116,7 @@ SpaceCurve SpaceCurve::circle(const Point3d& centre, const Vector3d& normal, dou
 {
     SpaceCurve c;
     c.form_ = Form::Planar;
-    c.plane_ = Plane(centre, normal);
+    c.plane_ = Frame::fromNormal(normal, centre);
     c.plan_ = Composite2d::fromCurve(Arc2d::circle({0, 0}, radius));
     c.paramScale_ = kTwoPi;
     return c;
@@ -187,11 +127,11 @@ SpaceCurve SpaceCurve::ellipse(const Point3d& centre, const Vector3d& normal, co
 {
     SpaceCurve c;
     c.form_ = Form::Planar;
-    c.plane_ = Plane(centre, normal);
+    c.plane_ = Frame::fromNormal(normal, centre);
     double sweep = normalizeAngle(endParam - startParam);
     if (sweep == 0.0)
         sweep = kTwoPi;
-    const Point2d major = c.plane_.toPlaneCoords(centre + majorAxis);
+    const Point2d major = c.plane_.toPlane(centre + majorAxis);
     c.plan_ = Composite2d::fromCurve(Ellipse2d{{0, 0}, major.asVector(), ratio, startParam, sweep});
     c.paramOffset_ = startParam;
     c.paramScale_ = sweep;
@@ -205,7 +145,7 @@ std::optional<SpaceCurve> SpaceCurve::planarPolyline(const Vector3d& normal, dou
     SpaceCurve c;
     c.form_ = Form::Planar;
     const Vector3d n = normal.normal().lengthSquared() > 0.0 ? normal.normal() : Vector3d::zAxis();
-    c.plane_ = Plane(Point3d() + n * elevation, n);
+    c.plane_ = Frame::fromNormal(n, Point3d() + n * elevation);
     if (Composite2d::fromVertices(vertices, bulges, closed, c.plan_) != CompositeBuild::Ok)
         return std::nullopt;
     c.closed_ = c.plan_.isClosed();
@@ -388,7 +328,7 @@ double closestOnPiece(const Piece3d& p, const Point3d& q)
 double SpaceCurve::paramAtPoint(const Point3d& p) const
 {
     if (form_ == Form::Planar)
-        return ownParam(plan_.closestParam(plane_.toPlaneCoords(p)));
+        return ownParam(plan_.closestParam(plane_.toPlane(p)));
     double best = 0.0, bestDist = kInfinity;
     for (const Piece3d& piece :
          piecesOf(vertices_, unbounded_ != Unbounded::No, unbounded_ == Unbounded::Both, closed_, false, paramScale_)) {
@@ -405,7 +345,7 @@ double SpaceCurve::paramAtPoint(const Point3d& p) const
 Point3d SpaceCurve::closestPoint(const Point3d& p, bool extend) const
 {
     if (form_ == Form::Planar)
-        return lift(plan_.closestPoint(plane_.toPlaneCoords(p), extend && !isClosed()));
+        return lift(plan_.closestPoint(plane_.toPlane(p), extend && !isClosed()));
     Point3d best = vertices_.front();
     double bestDist = kInfinity;
     for (const Piece3d& piece : piecesOf(vertices_, unbounded_ != Unbounded::No, unbounded_ == Unbounded::Both, closed_,
@@ -446,45 +386,35 @@ bool SpaceCurve::isClockwise() const
     return unbounded_ == Unbounded::No && newellArea(vertices_).z < 0.0;
 }
 
-const Box3d& SpaceCurve::extents() const
+const Extents3d& SpaceCurve::extents() const
 {
     if (!extents_)
         extents_ = computeExtents();
     return *extents_;
 }
 
-Box3d SpaceCurve::computeExtents() const
+Extents3d SpaceCurve::computeExtents() const
 {
-    Box3d box;
+    Extents3d box;
     if (form_ == Form::Straight) {
         for (const Point3d& v : vertices_)
             box.add(v);
         return box;
     }
-    // Exact per axis: a conic piece c + X cos u + Y sin u has its extremes where tan u = Y_k / X_k.
-    const Vector3d ax = plane_.xAxis(), ay = plane_.yAxis();
-    const auto lift3 = [&](const Vector2d& v) { return ax * v.x + ay * v.y; };
+    // Straight segments by their ends, conic ones exactly, lifted into space.
+    const auto lift3 = [&](const Vector2d& v) { return plane_.toWorld(Vector3d(v)); };
     for (const Curve2d& s : plan_.segments()) {
-        box.add(lift(host::startPoint(s)));
-        box.add(lift(host::endPoint(s)));
-        if (std::holds_alternative<Linear2d>(s))
-            continue;
-        const Conjugates k =
-            std::holds_alternative<Arc2d>(s) ? conjugatesOf(std::get<Arc2d>(s)) : conjugatesOf(std::get<Ellipse2d>(s));
-        const Point3d c = lift(k.centre);
-        const Vector3d x = lift3(k.x), y = lift3(k.y);
-        const double xs[3] = {x.x, x.y, x.z}, ys[3] = {y.x, y.y, y.z};
-        for (int axis = 0; axis < 3; ++axis) {
-            const double u0 = std::atan2(ys[axis], xs[axis]);
-            for (double u : {normalizeAngle(u0), normalizeAngle(u0 + kPi)})
-                if (u <= k.sweep)
-                    box.add(c + x * std::cos(u) + y * std::sin(u));
+        if (const std::optional<ConicPiece2d> k = conicOf(s)) {
+            addExtents(box, ConicPiece3d{lift(k->centre), lift3(k->x), lift3(k->y), k->sweep});
+        } else {
+            box.add(lift(host::startPoint(s)));
+            box.add(lift(host::endPoint(s)));
         }
     }
     return box;
 }
 
-Composite2d SpaceCurve::projectedOnto(const Plane& p) const
+Composite2d SpaceCurve::projectedOnto(const Frame& p) const
 {
     if (form_ == Form::Planar) {
         const PlanMap m = mapBetween(plane_, p);
@@ -494,8 +424,8 @@ Composite2d SpaceCurve::projectedOnto(const Plane& p) const
         return Composite2d::fromSegments(std::move(mapped), plan_.isClosed());
     }
     if (unbounded_ != Unbounded::No) {
-        const Point2d base = p.toPlaneCoords(vertices_[0]);
-        const Vector2d d = p.toPlaneCoords(vertices_[1]) - base;
+        const Point2d base = p.toPlane(vertices_[0]);
+        const Vector2d d = p.toPlane(vertices_[1]) - base;
         Linear2d l = unbounded_ == Unbounded::End ? Linear2d::ray(base, d) : Linear2d::line(base, d);
         if (d.lengthSquared() == 0.0)
             l = Linear2d::segment(base, base);
@@ -503,7 +433,7 @@ Composite2d SpaceCurve::projectedOnto(const Plane& p) const
     }
     std::vector<Point2d> v;
     for (size_t i = 0; i + (closed_ ? 1 : 0) < vertices_.size(); ++i)
-        v.push_back(p.toPlaneCoords(vertices_[i]));
+        v.push_back(p.toPlane(vertices_[i]));
     Composite2d c;
     Composite2d::fromVertices(v, {}, closed_, c);
     return c;
@@ -533,19 +463,19 @@ std::vector<Piece3d> piecesOf(const SpaceCurve& c, bool extend)
 
 double spaceTolerance(const SpaceCurve& a, const SpaceCurve& b)
 {
-    Box3d box;
+    Extents3d box;
     for (const SpaceCurve* c : {&a, &b}) {
         if (c->form() == SpaceCurve::Form::Planar)
             box.add(c->plane().origin());
         for (const Point3d& v : Access::vertices(*c))
             box.add(v);
         if (c->isBounded()) {
-            const Box3d e = c->extents();
+            const Extents3d e = c->extents();
             box.add(e.min);
             box.add(e.max);
         }
     }
-    return std::max(globalTolerance().pointTolerance(magnitudeOf(box)), kSpaceRelativeTolerance * sizeOf(box));
+    return std::max(globalTolerance().pointTolerance(box.magnitude()), kSpaceRelativeTolerance * box.diagonal());
 }
 
 // Sorts by parameter on the first curve and reports points found twice (at vertices) once.
@@ -556,7 +486,7 @@ std::vector<Point3d> orderedUnique(std::vector<Hit3d> hits, double tol, bool clo
     for (const Hit3d& h : hits) {
         bool repeat = false;
         for (auto it = kept.rbegin(); it != kept.rend() && !repeat; ++it) {
-            if (h.param - it->param > kSameParam * (1.0 + std::fabs(h.param)))
+            if (h.param - it->param > kSameSpaceParam * (1.0 + std::fabs(h.param)))
                 break;
             repeat = distance(it->point, h.point) <= tol;
         }
@@ -596,20 +526,19 @@ bool paramOnPlan(const Composite2d& plan, bool extend, const Point2d& q, double 
 }
 
 // A curve seen in the projection plane, its hits lifted back onto the curve itself.
-Point3d liftOnto(const SpaceCurve& a, const Plane& p, const Point2d& h, double cp)
+Point3d liftOnto(const SpaceCurve& a, const Frame& p, const Point2d& h, double cp)
 {
-    const Point3d seen = p.fromPlaneCoords(h);
+    const Point3d seen = p.fromPlane(h);
     if (a.form() == SpaceCurve::Form::Planar) {
-        Point3d onA;
-        if (std::fabs(dot(a.plane().normal(), p.normal())) > kParallelPlanes &&
-            a.plane().project(seen, p.normal(), onA))
-            return onA;
+        if (std::fabs(dot(a.plane().normal(), p.normal())) > kParallelPlanes)
+            if (const std::optional<Point3d> onA = a.plane().project(seen, p.normal()))
+                return *onA;
         return a.pointAtParam(Access::ownParam(a, cp));
     }
     if (Access::unboundedEnd(a)) {
         const std::vector<Point3d>& v = Access::vertices(a);
-        const Point2d b = p.toPlaneCoords(v[0]);
-        const Vector2d d = p.toPlaneCoords(v[1]) - b;
+        const Point2d b = p.toPlane(v[0]);
+        const Vector2d d = p.toPlane(v[1]) - b;
         const double t = d.lengthSquared() > 0.0 ? dot(h - b, d) / d.lengthSquared() : 0.0;
         return v[0] + (v[1] - v[0]) * t;
     }
@@ -618,7 +547,7 @@ Point3d liftOnto(const SpaceCurve& a, const Plane& p, const Point2d& h, double c
 
 // The curve's plan form in p's coordinates: its own (with its index) when p's axes are the curve's own
 // plane axes moved along the normal, as for plan curves seen in the world XY plane; else a projection.
-const Composite2d& planIn(const SpaceCurve& c, const Plane& p, std::optional<Composite2d>& storage)
+const Composite2d& planIn(const SpaceCurve& c, const Frame& p, std::optional<Composite2d>& storage)
 {
     // The common case first: a plan curve (normal +z) seen in the world XY plane.
     const bool worldXY = p.normal() == Vector3d::zAxis() && p.origin().x == 0.0 && p.origin().y == 0.0;
@@ -634,7 +563,7 @@ const Composite2d& planIn(const SpaceCurve& c, const Plane& p, std::optional<Com
     return *storage;
 }
 
-std::vector<Point3d> intersectProjected(const SpaceCurve& a, bool extA, const SpaceCurve& b, bool extB, const Plane& p,
+std::vector<Point3d> intersectProjected(const SpaceCurve& a, bool extA, const SpaceCurve& b, bool extB, const Frame& p,
                                         double tol)
 {
     std::optional<Composite2d> storeA, storeB;
@@ -649,7 +578,7 @@ std::vector<Point3d> intersectProjected(const SpaceCurve& a, bool extA, const Sp
 std::vector<Hit3d> planarWithStraight(const SpaceCurve& planar, bool extPlanar, const SpaceCurve& straight,
                                       bool extStraight, double tol, bool paramOnPlanar)
 {
-    const Plane& plane = planar.plane();
+    const Frame& plane = planar.plane();
     const Composite2d& plan = planar.planForm();
     std::vector<Hit3d> hits;
     for (const Piece3d& piece : piecesOf(straight, extStraight)) {
@@ -658,10 +587,10 @@ std::vector<Hit3d> planarWithStraight(const SpaceCurve& planar, bool extPlanar, 
             if (std::fabs(plane.signedDistanceTo(piece.origin)) > tol)
                 continue;
             // Lying in the plane: meet in the plane's coordinates.
-            const Point2d o = plane.toPlaneCoords(piece.origin);
+            const Point2d o = plane.toPlane(piece.origin);
             Linear2d probe = Linear2d::segment(o, o);
             if (!piece.isPoint()) {
-                const Vector2d d = plane.toPlaneCoords(piece.origin + piece.direction) - o;
+                const Vector2d d = plane.toPlane(piece.origin + piece.direction) - o;
                 probe = Linear2d{o, d.normal(), piece.uStart, piece.uEnd};
             }
             for (const ProbeHit& h : probeComposite(plan, extPlanar, probe))
@@ -677,7 +606,7 @@ std::vector<Hit3d> planarWithStraight(const SpaceCurve& planar, bool extPlanar, 
         u = std::clamp(u, piece.uStart, piece.uEnd);
         const Point3d x = piece.at(u);
         double cp = 0.0;
-        if (paramOnPlan(plan, extPlanar, plane.toPlaneCoords(x), tol, cp))
+        if (paramOnPlan(plan, extPlanar, plane.toPlane(x), tol, cp))
             hits.push_back({x, paramOnPlanar ? Access::ownParam(planar, cp) : piece.param(u)});
     }
     return hits;
@@ -692,8 +621,8 @@ std::vector<Hit3d> planarWithPlanar(const SpaceCurve& a, bool extA, const SpaceC
     const double da = 0.0, db = dot(b.plane().origin() - base, nb);
     const Point3d onBoth = base + (cross(nb, dir) * da + cross(dir, na) * db) / dir.lengthSquared();
     const auto meetLine = [&](const SpaceCurve& c, bool ext) {
-        const Point2d o = c.plane().toPlaneCoords(onBoth);
-        const Vector2d d = c.plane().toPlaneCoords(onBoth + dir) - o;
+        const Point2d o = c.plane().toPlane(onBoth);
+        const Vector2d d = c.plane().toPlane(onBoth + dir) - o;
         std::vector<std::pair<Point3d, double>> found;
         for (const ProbeHit& h : probeComposite(c.planForm(), ext, Linear2d::line(o, d)))
             found.push_back({Access::lift(c, h.point), Access::ownParam(c, h.param)});
@@ -727,10 +656,10 @@ void meetPieces(const Piece3d& a, const Piece3d& b, double tol, std::vector<Hit3
     } else if (std::fabs(dot(w, n.normal())) > tol) {
         return;
     }
-    const Plane common(a.origin, n);
+    const Frame common = Frame::fromNormal(n, a.origin);
     const auto flat = [&](const Piece3d& p) {
-        const Point2d o = common.toPlaneCoords(p.origin);
-        const Vector2d d = (common.toPlaneCoords(p.origin + p.direction) - o).normal();
+        const Point2d o = common.toPlane(p.origin);
+        const Vector2d d = (common.toPlane(p.origin + p.direction) - o).normal();
         return Linear2d{o, d, p.uStart, p.uEnd};
     };
     for (const MeetPoint& m : meetLinearLinear(flat(a), flat(b), tol))
@@ -744,7 +673,7 @@ std::vector<Hit3d> straightWithStraight(const SpaceCurve& a, bool extA, const Sp
     const std::vector<Piece3d> pa = piecesOf(a, extA), pb = piecesOf(b, extB);
     std::vector<std::pair<Box, int>> boxes;
     std::vector<int> unboundedB;
-    Box3d boundsB;
+    Extents3d boundsB;
     const auto boxOf = [&](const Point3d& p, const Point3d& q) {
         return Box(BoxPoint(std::min(p.x, q.x) - tol, std::min(p.y, q.y) - tol, std::min(p.z, q.z) - tol),
                    BoxPoint(std::max(p.x, q.x) + tol, std::max(p.y, q.y) + tol, std::max(p.z, q.z) + tol));
@@ -768,7 +697,7 @@ std::vector<Hit3d> straightWithStraight(const SpaceCurve& a, bool extA, const Sp
         // Unbounded pieces are cut to the box of b's bounded pieces before the search.
         double u0 = piece.uStart, u1 = piece.uEnd;
         if (!std::isfinite(u0) || !std::isfinite(u1)) {
-            const double reach = sizeOf(boundsB) + distance(piece.origin, boundsB.min) + 1.0;
+            const double reach = boundsB.diagonal() + distance(piece.origin, boundsB.min) + 1.0;
             u0 = std::max(u0, -reach);
             u1 = std::min(u1, reach);
         }
@@ -782,7 +711,7 @@ std::vector<Hit3d> straightWithStraight(const SpaceCurve& a, bool extA, const Sp
 
 int planRayHitCount(const SpaceCurve& curve, const Point3d& base, const Vector3d& direction)
 {
-    const Plane worldXY;
+    const Frame worldXY;
     const Vector2d d(direction.x, direction.y);
     if (d.lengthSquared() == 0.0)
         return 0;
@@ -791,7 +720,7 @@ int planRayHitCount(const SpaceCurve& curve, const Point3d& base, const Vector3d
     return static_cast<int>(probeComposite(plan, false, Linear2d::ray(base.toPlan(), d)).size());
 }
 
-std::vector<Point3d> intersectWith(const SpaceCurve& a, const SpaceCurve& b, ExtendMode mode, const Plane* projection)
+std::vector<Point3d> intersectWith(const SpaceCurve& a, const SpaceCurve& b, ExtendMode mode, const Frame* projection)
 {
     const bool extA = (mode == ExtendMode::ExtendThis || mode == ExtendMode::ExtendBoth) && !a.isClosed();
     const bool extB = (mode == ExtendMode::ExtendOther || mode == ExtendMode::ExtendBoth) && !b.isClosed();

@@ -5,20 +5,13 @@
 // infinite lines, 3D polylines) as a chain of 3D vertices.
 
 #include "host/geometry/Composite2d.h"
-#include "host/geometry/Plane.h"
+#include "host/geometry/Extents.h"
+#include "host/geometry/Frame.h"
 
 #include <optional>
 #include <vector>
 
 namespace host {
-
-struct Box3d {
-    Point3d min{kInfinity, kInfinity, kInfinity};
-    Point3d max{-kInfinity, -kInfinity, -kInfinity};
-
-    bool isEmpty() const { return min.x > max.x; }
-    void add(const Point3d& p);
-};
 
 // Intersection modes of intersectWith.
 enum class ExtendMode { None = 0, ExtendThis = 1, ExtendOther = 2, ExtendBoth = 3 };
@@ -46,7 +39,7 @@ public:
     static std::optional<SpaceCurve> polyline3d(const std::vector<Point3d>& vertices, bool closed);
 
     Form form() const { return form_; }
-    const Plane& plane() const { return plane_; }
+    const Frame& plane() const { return plane_; }
     const Composite2d& planForm() const { return plan_; }
     bool isClosed() const;
     bool isBounded() const { return unbounded_ == Unbounded::No; }
@@ -69,31 +62,31 @@ public:
     // Seen from the tip of the plane's normal (straight curves: from +z).
     bool isClockwise() const;
     // Computed once and kept: the curve does not change after it is made.
-    const Box3d& extents() const;
+    const Extents3d& extents() const;
 
     // The curve's plan form projected onto plane p (coordinates in p's own axes), with the same
     // composite parameters as the curve's own plan form.
-    Composite2d projectedOnto(const Plane& p) const;
+    Composite2d projectedOnto(const Frame& p) const;
 
 private:
     enum class Unbounded { No, End, Both };
 
     double ownParam(double compositeParam) const { return paramOffset_ + paramScale_ * compositeParam; }
     double compositeParam(double own) const;
-    Point3d lift(const Point2d& q) const { return plane_.fromPlaneCoords(q); }
+    Point3d lift(const Point2d& q) const { return plane_.fromPlane(q); }
     // The chain's point at a composite parameter; the first and last segments run on beyond the ends.
     Point3d chainPoint(double compositeParam) const;
-    Box3d computeExtents() const;
+    Extents3d computeExtents() const;
 
     Form form_ = Form::Straight;
-    Plane plane_;
+    Frame plane_;
     Composite2d plan_;              // planar: in plane coordinates
     std::vector<Point3d> vertices_; // straight: the chain (a ray or line: base and base + direction)
     bool closed_ = false;
     Unbounded unbounded_ = Unbounded::No;
     double paramOffset_ = 0.0;
     double paramScale_ = 1.0;
-    mutable std::optional<Box3d> extents_;
+    mutable std::optional<Extents3d> extents_;
 
     friend struct SpaceCurveAccess;
 };
@@ -103,7 +96,7 @@ private:
 // Extending makes a straight piece infinite, an arc its full circle, an ellipse the full ellipse,
 // and an open polyline's first and last segments run on beyond its ends; closed curves are not extended.
 std::vector<Point3d> intersectWith(const SpaceCurve& a, const SpaceCurve& b, ExtendMode mode,
-                                   const Plane* projection = nullptr);
+                                   const Frame* projection = nullptr);
 
 // How many distinct points the ray from base along direction meets the curve in, both seen in the world
 // XY plane: the same count as intersectWith(ray, curve, None, XY) gives, without making the points

@@ -3,9 +3,11 @@
 // "point - point = vector" and "point + vector = point" are the only ways to mix them.
 
 #include <cmath>
+#include <limits>
 
 namespace host {
 
+inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kTwoPi = 2.0 * kPi;
 
@@ -255,6 +257,12 @@ struct Point3d {
 };
 
 inline double distance(const Point3d& a, const Point3d& b) { return a.distanceTo(b); }
+
+// Every coordinate finite (no NaN, no infinity).
+inline bool isFinite(const Vector2d& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool isFinite(const Point2d& p) { return isFinite(p.asVector()); }
+inline bool isFinite(const Vector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool isFinite(const Point3d& p) { return isFinite(p.asVector()); }
 constexpr Point3d midpoint(const Point3d& a, const Point3d& b)
 {
     return {a.x + 0.5 * (b.x - a.x), a.y + 0.5 * (b.y - a.y), a.z + 0.5 * (b.z - a.z)};

@@ -4,7 +4,7 @@ namespace terrain::detail {
 
 std::vector<host::Point3d> meetPoints(const host::Curve& a, const host::Curve& b, int mode, bool inPlan)
 {
-    const host::Plane worldXY;
+    const host::Frame worldXY;
     std::vector<host::Point3d> points;
     a.intersectWith(b, mode, points, inPlan ? &worldXY : nullptr);
     return points;

@@ -14,8 +14,8 @@ namespace {
 // from +z (its normal points down). Taken from the arc itself, so arcs at any elevation give their bulge.
 double bulgeOf(const host::Arc& arc)
 {
-    const double b = std::tan(arc.sweep() / 4.0);
-    return arc.normal().z < 0.0 ? -b : b;
+    const double sense = arc.normal().z < 0.0 ? -1.0 : 1.0;
+    return host::bulgeOfArc(host::Arc2d{{}, arc.radius(), arc.startAngle(), sense * arc.sweep()});
 }
 
 // The tangent circle's centre in user coordinates: where the normals to A P at A and to B P at B meet

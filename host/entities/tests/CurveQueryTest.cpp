@@ -192,7 +192,7 @@ TEST(CurveQueries, AreaClockwiseAndClosestPoint)
 
 TEST(CurveIntersections, ModesProjectionAndOrder)
 {
-    const Plane xy;
+    const Frame xy;
     std::vector<Point3d> pts;
     Line a({0, 0, 0}, {1, 0, 0});
     Line b({3, 1, 7}, {3, 2, 7});

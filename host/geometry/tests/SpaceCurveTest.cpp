@@ -52,7 +52,7 @@ TEST(SpaceCurve, EntityParametersAndQueries)
         EXPECT_NEAR(pl->endParam(), 2.0, 1e-15);
         expectPoint(pl->pointAtParam(1.0), Point3d(2, 0, 5) + o, eps, "polyline vertex");
         EXPECT_NEAR(pl->length(), 2.0 + kPi, eps);
-        const Box3d box = pl->extents();
+        const Extents3d box = pl->extents();
         EXPECT_NEAR(box.max.x - o.x, 3.0, eps); // the half circle bulges to x = 3
         EXPECT_NEAR(box.min.z, 5.0, 1e-12);
 
@@ -221,7 +221,7 @@ TEST(SpaceCurve, IntersectWithCases)
          {{2, 0, 1}, {4, 0, 1}}},
     };
     for (const MeetCaseRow& r : rows) {
-        const Plane xy;
+        const Frame xy;
         const std::vector<Point3d> got = intersectWith(r.a, r.b, r.mode, r.planProjection ? &xy : nullptr);
         ASSERT_EQ(got.size(), r.expected.size()) << r.name;
         for (size_t k = 0; k < got.size(); ++k)
@@ -234,7 +234,7 @@ TEST(SpaceCurve, TiltedCircleProjectsToAnEllipseInPlan)
     // Circle of radius 2 in the plane x = z (normal (1,0,-1)): in plan an ellipse with semi-axes sqrt2 and 2.
     const SpaceCurve tilted = SpaceCurve::circle({0, 0, 0}, {1, 0, -1}, 2.0);
     const SpaceCurve acrossX = SpaceCurve::line({-5, 0, 0}, {5, 0, 0});
-    const Plane xy;
+    const Frame xy;
     const std::vector<Point3d> got = intersectWith(tilted, acrossX, ExtendMode::None, &xy);
     ASSERT_EQ(got.size(), 2u);
     for (const Point3d& p : got) {
@@ -251,7 +251,7 @@ TEST(SpaceCurve, TiltedCircleProjectsToAnEllipseInPlan)
 TEST(SpaceCurve, SurveyPlacement)
 {
     const Vector3d o(3.5e6, 5e5, 120.0);
-    const Plane xy;
+    const Frame xy;
     const SpaceCurve arc = SpaceCurve::arc(Point3d(0, 0, 0) + o, Vector3d::zAxis(), 25.0, 0.0, kPi);
     const SpaceCurve chord = SpaceCurve::line(Point3d(-30, 10, 0) + o, Point3d(30, 10, 0) + o);
     const std::vector<Point3d> got = intersectWith(chord, arc, ExtendMode::None, &xy);

@@ -1,7 +1,7 @@
 // Pure geometry: composite against composite through the segment indexes, and ray parity against GEOS.
 #include "BenchData.h"
 
-#include "host/geometry/Composite2d.h"
+#include "host/geometry/CompositeMeet.h"
 
 #include <benchmark/benchmark.h>
 #include <geos_c.h>
@@ -42,8 +42,8 @@ void InsideByRayParity(benchmark::State& state)
 {
     const auto boundary = bench::starBoundary(kBoundaryVertices, 3.5e6, 5e5, 1000.0);
     const auto points = bench::randomPoints(kQueryPoints, 3.5e6, 5e5, 1000.0);
-    const Composite2d c = composite(boundary, true);
-    c.index();
+    // Prepared once for probes along the test direction, as the inside test's service does.
+    const host::PreparedComposite c(host::PreparedComposite(composite(boundary, true)), {kTestDirection});
     int inside = 0;
     for (auto _ : state) {
         inside = 0;

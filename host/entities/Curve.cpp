@@ -1,5 +1,7 @@
 #include "host/entities/Curve.h"
 
+#include "host/geometry/PlaneProjection.h"
+
 #include <cmath>
 
 namespace host {
@@ -155,10 +157,22 @@ ErrorStatus Curve::intersectWith(const Curve& other, int mode, std::vector<Point
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Curve::countPlanRayHits(const Point3d& base, const Vector3d& direction, int& count) const
+ErrorStatus Curve::getPreparedPlan(const std::vector<Vector2d>& probeDirections,
+                                   std::shared_ptr<const PreparedComposite>& plan) const
 {
+    const bool mayKeep = keepsSpaceCurve() && !isWriteEnabled();
+    std::vector<Vector2d> directions;
+    for (const Vector2d& d : probeDirections)
+        if (d.lengthSquared() > 0.0)
+            directions.push_back(d.normal());
+    if (mayKeep && cachedPlan_ && cachedPlan_->probeDirections() == directions) {
+        plan = cachedPlan_;
+        return ErrorStatus::eOk;
+    }
     HOST_WITH_CURVE(c);
-    count = planRayHitCount(*c, base, direction);
+    plan = std::make_shared<const PreparedComposite>(*preparedPlanIn(*c, Frame::worldXY()), directions);
+    if (mayKeep)
+        cachedPlan_ = plan;
     return ErrorStatus::eOk;
 }
 

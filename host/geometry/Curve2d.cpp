@@ -264,6 +264,51 @@ Extents2d extents(const Curve2d& c)
     return box;
 }
 
+std::optional<std::pair<double, double>> clippedRange(const Linear2d& l, const Extents2d& box)
+{
+    double u0 = l.uStart, u1 = l.uEnd;
+    const double o[2] = {l.origin.x, l.origin.y};
+    const double d[2] = {l.direction.x, l.direction.y};
+    const double lo[2] = {box.min.x, box.min.y};
+    const double hi[2] = {box.max.x, box.max.y};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0.0) {
+            if (o[k] < lo[k] || o[k] > hi[k])
+                return std::nullopt;
+            continue;
+        }
+        double a = (lo[k] - o[k]) / d[k], b = (hi[k] - o[k]) / d[k];
+        if (a > b)
+            std::swap(a, b);
+        u0 = std::max(u0, a);
+        u1 = std::min(u1, b);
+        if (u0 > u1)
+            return std::nullopt;
+    }
+    return std::make_pair(u0, u1);
+}
+
+Point2d turnedToAxis(const Point2d& p, const Vector2d& axis)
+{
+    return {dot(p.asVector(), axis), cross(axis, p.asVector())};
+}
+
+Curve2d turnedToAxis(const Curve2d& c, const Vector2d& axis)
+{
+    const auto turn = [&](const Vector2d& v) { return Vector2d(dot(v, axis), cross(axis, v)); };
+    return std::visit(
+        Overloaded{[&](const Linear2d& l) -> Curve2d {
+                       return Linear2d{turnedToAxis(l.origin, axis), turn(l.direction), l.uStart, l.uEnd};
+                   },
+                   [&](const Arc2d& a) -> Curve2d {
+                       return Arc2d{turnedToAxis(a.centre, axis), a.radius, a.startAngle - axis.angle(), a.sweep};
+                   },
+                   [&](const Ellipse2d& e) -> Curve2d {
+                       return Ellipse2d{turnedToAxis(e.centre, axis), turn(e.major), e.ratio, e.startParam, e.sweep};
+                   }},
+        c);
+}
+
 double areaWithChord(const Curve2d& c)
 {
     if (const auto* a = std::get_if<Arc2d>(&c)) {

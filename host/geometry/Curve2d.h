@@ -7,6 +7,8 @@
 #include "host/geometry/Tolerance.h"
 #include "host/geometry/Vectors.h"
 
+#include <optional>
+#include <utility>
 #include <variant>
 
 namespace host {
@@ -102,6 +104,11 @@ double distanceTo(const Curve2d& c, const Point2d& p, bool extend = false);
 Curve2d extended(const Curve2d& c);
 // The box of a bounded curve (exact).
 Extents2d extents(const Curve2d& c);
+// The part of a straight curve's parameter range [u0, u1] inside a box (Liang-Barsky); nothing when it misses.
+std::optional<std::pair<double, double>> clippedRange(const Linear2d& l, const Extents2d& box);
+// The curve turned by the rotation that takes the unit vector `axis` to +x (about the origin).
+Curve2d turnedToAxis(const Curve2d& c, const Vector2d& axis);
+Point2d turnedToAxis(const Point2d& p, const Vector2d& axis);
 // Signed area between the curve and its chord, swept from the start point: positive when the curve
 // runs counter-clockwise around that figure. 0 for straight curves.
 double areaWithChord(const Curve2d& c);

@@ -1,6 +1,7 @@
 #include "terrain/plan/InsideTests.h"
 
 #include "host/entities/Ray.h"
+#include "host/geometry/CompositeMeet.h"
 #include "terrain/curves/Drawing.h"
 #include "terrain/curves/PolylineData.h"
 #include "terrain/plan/CurveAccess.h"
@@ -20,17 +21,18 @@ std::vector<host::Point3d> rayCrossings(const host::Curve& curve, const Point3& 
 }
 
 // Odd when the ray from the point meets the curve an odd number of times (in plan).
-bool oddHits(const host::Curve& curve, const Point3& from, const Vector2& direction)
+bool oddHits(const host::PreparedComposite& plan, const Point3& from, const Vector2& direction)
 {
-    int count = 0;
-    return curve.countPlanRayHits({from.x, from.y, 0.0}, {direction.x, direction.y, 0.0}, count) ==
-               host::ErrorStatus::eOk &&
-           count % 2 == 1;
+    return host::rayHitCount(plan, host::Linear2d::ray({from.x, from.y}, toHost(direction))) % 2 == 1;
 }
 
 bool insideOpen(const host::Curve& curve, const Point3& point)
 {
-    return oddHits(curve, point, kInsideTestDirection1) || oddHits(curve, point, kInsideTestDirection2);
+    std::shared_ptr<const host::PreparedComposite> plan;
+    if (curve.getPreparedPlan({toHost(kInsideTestDirection1), toHost(kInsideTestDirection2)}, plan) !=
+        host::ErrorStatus::eOk)
+        return false;
+    return oddHits(*plan, point, kInsideTestDirection1) || oddHits(*plan, point, kInsideTestDirection2);
 }
 
 } // namespace

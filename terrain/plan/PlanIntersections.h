@@ -4,7 +4,6 @@
 // Plan services project both operands onto the world XY plane; their points lie on the first operand.
 // Results: 1 on success, 0 on failure (an entity that cannot be opened as a curve, no meeting point).
 
-#include "host/database/Database.h"
 #include "host/entities/Curve.h"
 #include "terrain/core/Arrays.h"
 #include "terrain/core/Export.h"

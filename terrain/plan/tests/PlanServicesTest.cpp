@@ -1,6 +1,6 @@
 #include "host/entities/PointEntity.h"
 #include "host/geometry/Bulge.h"
-#include "terrain/curves/PolylineData.h"
+#include "terrain/curves/PolylineReaders.h"
 #include "terrain/plan/CurveMeasures.h"
 #include "terrain/plan/InsideTests.h"
 #include "terrain/plan/PlanConstructions.h"

@@ -48,7 +48,7 @@ void InsideByRayParity(benchmark::State& state)
     for (auto _ : state) {
         inside = 0;
         for (const host::Point2d& p : points)
-            inside += host::probeComposite(c, false, host::Linear2d::ray(p, kTestDirection)).size() % 2;
+            inside += host::rayCrossingCount(c, host::Linear2d::ray(p, kTestDirection)) % 2;
         benchmark::DoNotOptimize(inside);
     }
     state.counters["inside"] = inside;

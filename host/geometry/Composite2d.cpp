@@ -76,6 +76,22 @@ Composite2d Composite2d::fromSegments(std::vector<Curve2d> segments, bool closed
     return c;
 }
 
+Point2d Composite2d::segmentStart(int i) const
+{
+    return static_cast<size_t>(i) < vertices_.size() ? vertices_[static_cast<size_t>(i)]
+                                                     : host::startPoint(segments_[i]);
+}
+
+Point2d Composite2d::segmentEnd(int i) const
+{
+    const size_t next = static_cast<size_t>(i) + 1;
+    if (next < vertices_.size())
+        return vertices_[next];
+    if (closed_ && !vertices_.empty())
+        return vertices_.front();
+    return host::endPoint(segments_[i]);
+}
+
 Point2d Composite2d::startPoint() const { return host::startPoint(segments_.front()); }
 Point2d Composite2d::endPoint() const { return host::endPoint(segments_.back()); }
 

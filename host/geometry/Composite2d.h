@@ -37,6 +37,10 @@ public:
     const std::vector<Point2d>& vertices() const { return vertices_; }
     bool isClosed() const { return closed_; }
     int segmentCount() const { return static_cast<int>(segments_.size()); }
+    // The ends of segment i as the vertices give them (the exact input coordinates, shared by the two segments
+    // that meet at a vertex); an end no vertex gives is computed from the segment.
+    Point2d segmentStart(int i) const;
+    Point2d segmentEnd(int i) const;
     double endParam() const { return static_cast<double>(segments_.size()); }
 
     Point2d startPoint() const;

@@ -31,7 +31,10 @@ struct ProbeHit {
 };
 std::vector<ProbeHit> probeComposite(const PreparedComposite& c, bool extend, const Linear2d& probe);
 
-// How many distinct points a ray meets the composite in: the count probeComposite gives, without keeping the points.
-int rayHitCount(const PreparedComposite& c, const Linear2d& ray);
+// How many times the composite crosses a ray from one side of its line to the other, ahead of its base: the count
+// whose parity tells inside from outside. A vertex on the ray's line counts as lying on its right (half-open), so a
+// ray through a vertex where the boundary crosses counts once and one where it only touches counts twice or not at
+// all; sides of vertices are decided exactly (Orientation.h).
+int rayCrossingCount(const PreparedComposite& c, const Linear2d& ray);
 
 } // namespace host

@@ -1,6 +1,9 @@
 #include "host/geometry/Curve2d.h"
 
 #include "host/geometry/Conic.h"
+#include "host/geometry/RootFinding.h"
+
+#include <boost/math/quadrature/gauss.hpp>
 
 #include <algorithm>
 #include <array>
@@ -15,7 +18,6 @@ constexpr double kEllipsePieceAngle = kPi / 16.0;
 // Samples per full turn that seed the Newton search for the nearest point of an ellipse.
 constexpr int kEllipseSeedSamples = 64;
 constexpr int kNewtonSteps = 40;
-constexpr int kBisectionSteps = 200;
 
 template <class... F>
 struct Overloaded : F... {
@@ -36,23 +38,16 @@ double ellipseSpeed(const Ellipse2d& e, double u) { return e.derivativeAt(u).len
 
 double ellipseLength(const Ellipse2d& e, double u)
 {
-    static constexpr std::array<double, 8> nodes = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                                                    -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                                                    0.7966664774136267,  0.9602898564975363};
-    static constexpr std::array<double, 8> weights = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                                                      0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                                                      0.2223810344533745, 0.1012285362903763};
     if (u <= 0.0)
         return 0.0;
+    // Gauss-Legendre with 8 nodes on pieces of at most kEllipsePieceAngle.
     const int pieces = std::max(1, static_cast<int>(std::ceil(u / kEllipsePieceAngle)));
     const double h = u / pieces;
+    const auto speed = [&](double t) { return ellipseSpeed(e, t); };
     double total = 0.0;
-    for (int k = 0; k < pieces; ++k) {
-        const double mid = (k + 0.5) * h;
-        for (size_t i = 0; i < nodes.size(); ++i)
-            total += weights[i] * ellipseSpeed(e, mid + 0.5 * h * nodes[i]);
-    }
-    return 0.5 * h * total;
+    for (int k = 0; k < pieces; ++k)
+        total += boost::math::quadrature::gauss<double, 8>::integrate(speed, k * h, (k + 1) * h);
+    return total;
 }
 
 double ellipseClosestParam(const Ellipse2d& e, const Point2d& p, double hi, bool wrap)
@@ -204,13 +199,8 @@ bool paramAtLength(const Curve2d& c, double dist, double& u)
         u = a->radius > 0.0 ? dist / a->radius : 0.0;
         return true;
     }
-    // Ellipse: length grows monotonically with u, so bisection always converges.
-    double lo = 0.0, hi = uEnd(c);
-    for (int i = 0; i < kBisectionSteps && hi - lo > kParameterResolution; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (lengthTo(c, mid) < dist ? lo : hi) = mid;
-    }
-    u = 0.5 * (lo + hi);
+    // Ellipse: the length grows monotonically with u, so a bracketing root finder always converges.
+    u = findRoot([&](double t) { return lengthTo(c, t) - dist; }, 0.0, uEnd(c));
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "host/geometry/Intersect2d.h"
 
+#include "host/geometry/Orientation.h"
+#include "host/geometry/RootFinding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,7 +12,6 @@ namespace host {
 namespace {
 // Samples per full turn when marching along a conic to bracket its meetings with an ellipse.
 constexpr int kMarchSamplesPerTurn = 256;
-constexpr int kRootRefineSteps = 100;
 // Probes between two roots that decide whether they are one touch smeared by rounding.
 constexpr int kTouchProbes = 8;
 // The quick decision leaves crossings flatter than this (as sine) and within this many tolerances
@@ -203,42 +205,22 @@ Meet marchAlong(const Curve2d& a, const Curve2d& b, double tol)
     const auto gAt = [&](double u) { return conicDistance(b, pointAt(a, u)); };
     std::vector<double> roots;
     for (int i = 0; i < samples; ++i) {
-        double lo = hi * i / samples, up = hi * (i + 1) / samples;
+        const double lo = hi * i / samples, up = hi * (i + 1) / samples;
         if (g[i] == 0.0)
             roots.push_back(lo);
-        if ((g[i] < 0.0) != (g[i + 1] < 0.0) && g[i + 1] != 0.0 && g[i] != 0.0) {
-            double glo = g[i];
-            for (int k = 0; k < kRootRefineSteps && up - lo > kParameterResolution; ++k) {
-                const double mid = 0.5 * (lo + up);
-                const double gm = gAt(mid);
-                if ((gm < 0.0) == (glo < 0.0)) {
-                    lo = mid;
-                    glo = gm;
-                } else {
-                    up = mid;
-                }
-            }
-            roots.push_back(0.5 * (lo + up));
-        }
+        if ((g[i] < 0.0) != (g[i + 1] < 0.0) && g[i + 1] != 0.0 && g[i] != 0.0)
+            roots.push_back(findRoot(gAt, lo, up));
     }
     if (g[samples] == 0.0)
         roots.push_back(hi);
-    // Touches: local minima of |g| that do not change sign, refined by golden section.
+    // Touches: local minima of |g| that do not change sign, refined by Brent's minimiser.
     for (int i = 1; i < samples; ++i) {
         if (std::fabs(g[i]) > std::fabs(g[i - 1]) || std::fabs(g[i]) > std::fabs(g[i + 1]))
             continue;
         if ((g[i - 1] < 0.0) != (g[i + 1] < 0.0))
             continue;
-        double lo = hi * (i - 1) / samples, up = hi * (i + 1) / samples;
-        const double r = 0.5 * (std::sqrt(5.0) - 1.0);
-        for (int k = 0; k < kRootRefineSteps && up - lo > kParameterResolution; ++k) {
-            const double m1 = up - r * (up - lo), m2 = lo + r * (up - lo);
-            if (std::fabs(gAt(m1)) < std::fabs(gAt(m2)))
-                up = m2;
-            else
-                lo = m1;
-        }
-        const double u = 0.5 * (lo + up);
+        const double u =
+            findMinimum([&](double t) { return std::fabs(gAt(t)); }, hi * (i - 1) / samples, hi * (i + 1) / samples);
         if (std::fabs(gAt(u)) <= tol)
             roots.push_back(u);
     }
@@ -320,7 +302,17 @@ QuickMeet quickLinearMeet(const Linear2d& a, const Linear2d& b, double tol, doub
         return QuickMeet::Apart;
     const bool inside =
         uA > a.uStart + margin && uA < a.uEnd - margin && uB > b.uStart + margin && uB < b.uEnd - margin;
-    return inside ? QuickMeet::Crossing : QuickMeet::Undecided;
+    if (!inside)
+        return QuickMeet::Undecided;
+    // A crossing is certain only when b's ends lie strictly on opposite sides of a's line (decided exactly);
+    // otherwise the rounded parameters misled and the full test decides.
+    if (b.isBounded()) {
+        const Point2d a0 = a.origin, a1 = a.origin + a.direction;
+        const Side s0 = orientation(a0, a1, b.pointAt(b.uStart)), s1 = orientation(a0, a1, b.pointAt(b.uEnd));
+        if (s0 == Side::On || s0 == s1)
+            return QuickMeet::Undecided;
+    }
+    return QuickMeet::Crossing;
 }
 
 Meet meetLinearArc(const Linear2d& a, const Arc2d& b, double tol)

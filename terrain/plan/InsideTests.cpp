@@ -25,7 +25,7 @@ const std::vector<host::Vector2d>& insideTestDirections()
 // Odd when the ray from the point along the direction meets the plan an odd number of times.
 bool oddHits(const host::PreparedComposite& plan, const Point3& from, const Vector2& direction)
 {
-    return host::rayHitCount(plan, host::Linear2d::ray({from.x, from.y}, toHost(direction))) % 2 == 1;
+    return host::rayCrossingCount(plan, host::Linear2d::ray({from.x, from.y}, toHost(direction))) % 2 == 1;
 }
 
 // Ray parity along the first test direction, or else along the second.

@@ -110,5 +110,41 @@ TEST(CompositeMeet, RayAndLineQueriesUseTheIndex)
     }
 }
 
+// Crossing counts of rays through vertices and along edges follow the half-open rule: their parity says inside or
+// outside whatever the ray passes through, near the origin and at survey coordinates.
+TEST(CompositeMeet, RayCrossingsThroughVerticesKeepTheParity)
+{
+    struct Case {
+        const char* name;
+        std::vector<Point2d> vertices;
+        std::vector<double> bulges;
+        Point2d from;
+        Vector2d direction;
+        bool inside;
+    };
+    const std::vector<Point2d> diamond{{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    const std::vector<Point2d> square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    const Case cases[] = {
+        {"touching the top vertex from outside", diamond, {}, {-3, 1}, {1, 0}, false},
+        {"touching the bottom vertex, ray backwards", diamond, {}, {3, -1}, {-1, 0}, false},
+        {"through two side vertices from outside", diamond, {}, {-3, 0}, {1, 0}, false},
+        {"from inside through a side vertex", diamond, {}, {0.25, 0}, {1, 0}, true},
+        {"from inside through the top vertex", diamond, {}, {0, 0.5}, {0, 1}, true},
+        {"along the bottom edge from outside", square, {}, {-1, 0}, {1, 0}, false},
+        {"along the top edge from outside, backwards", square, {}, {5, 2}, {-1, 0}, false},
+        {"from inside through a corner", square, {}, {1, 1}, {1, 1}, true},
+        {"touching the lowest point of a bulge from outside", {{0, 0}, {2, 0}}, {1, 1}, {-3, -1}, {1, 0}, false},
+        {"through the vertex between two bulges", {{0, 0}, {2, 0}}, {1, 1}, {-3, 0}, {1, 0}, false},
+        {"from inside through the vertex between two bulges", {{0, 0}, {2, 0}}, {1, 1}, {1, 0}, {1, 0}, true},
+        {"from inside across a bulge", {{0, 0}, {2, 0}}, {1, 1}, {1, 0.5}, {0, -1}, true},
+    };
+    for (const auto& place : kPlacements)
+        for (const Case& c : cases) {
+            const PreparedComposite shape(make(c.vertices, c.bulges, true, place.offset));
+            const int count = rayCrossingCount(shape, Linear2d::ray(c.from + place.offset, c.direction));
+            EXPECT_EQ(count % 2 == 1, c.inside) << c.name << " at " << place.name << ": " << count << " crossings";
+        }
+}
+
 } // namespace
 } // namespace host

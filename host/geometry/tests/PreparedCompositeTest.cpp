@@ -60,14 +60,14 @@ TEST(PreparedComposite, ProbesFromSeveralThreadsAgree)
     const std::vector<Linear2d> rays = probes(gen, {direction});
     std::vector<int> expected;
     for (const Linear2d& ray : rays)
-        expected.push_back(rayHitCount(prepared, ray));
+        expected.push_back(rayCrossingCount(prepared, ray));
     constexpr int kThreads = 4;
     std::vector<std::vector<int>> counts(kThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
             for (const Linear2d& ray : rays)
-                counts[t].push_back(rayHitCount(prepared, ray));
+                counts[t].push_back(rayCrossingCount(prepared, ray));
         });
     for (std::thread& thread : threads)
         thread.join();

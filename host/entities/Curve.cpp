@@ -161,16 +161,12 @@ ErrorStatus Curve::getPreparedPlan(const std::vector<Vector2d>& probeDirections,
                                    std::shared_ptr<const PreparedComposite>& plan) const
 {
     const bool mayKeep = keepsSpaceCurve() && !isWriteEnabled();
-    std::vector<Vector2d> directions;
-    for (const Vector2d& d : probeDirections)
-        if (d.lengthSquared() > 0.0)
-            directions.push_back(d.normal());
-    if (mayKeep && cachedPlan_ && cachedPlan_->probeDirections() == directions) {
+    if (mayKeep && cachedPlan_ && cachedPlan_->isPreparedFor(probeDirections)) {
         plan = cachedPlan_;
         return ErrorStatus::eOk;
     }
     HOST_WITH_CURVE(c);
-    plan = std::make_shared<const PreparedComposite>(*preparedPlanIn(*c, Frame::worldXY()), directions);
+    plan = std::make_shared<const PreparedComposite>(*preparedPlanIn(*c, Frame::worldXY()), probeDirections);
     if (mayKeep)
         cachedPlan_ = plan;
     return ErrorStatus::eOk;

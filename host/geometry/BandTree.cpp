@@ -9,15 +9,11 @@
 namespace host {
 
 namespace {
-// Children per node: 8 measured best here (4 and 16 within noise, 2 clearly slower).
-constexpr std::size_t kFanout = 8;
-// The bucket grid has one bucket per leaf and is kept only while the leaves' copies stay below this many per leaf
-// (about 3 for smooth outlines; long spanning segments exceed it, and then the tree alone answers, so memory stays
-// linear); a bucket meeting more leaves than the second leaves its bands to the tree.
+// The bucket grid has one bucket per leaf and is kept only while the leaves span at most this many buckets each
+// on average (about 3 for smooth outlines; long spanning segments exceed it, and then the tree alone answers, so
+// building and memory stay linear); a bucket meeting more leaves than the second leaves its bands to the tree.
 constexpr std::size_t kGridMaxCopiesPerLeaf = 8;
 constexpr std::size_t kGridMaxPerBucket = 64;
-// Room for the search stack: fanout per level for 64 levels (more than 4^32 boxes).
-constexpr std::size_t kStackSize = kFanout * 64;
 } // namespace
 
 BandTree::BandTree(const std::vector<std::pair<Extents2d, int>>& boxes)
@@ -46,56 +42,6 @@ BandTree::BandTree(const std::vector<std::pair<Extents2d, int>>& boxes)
     buildGrid();
 }
 
-void BandTree::visitLeaves(const Leaf* first, const Leaf* end, double x0, double x1, double y0, double y1,
-                           FunctionRef<void(int)> visit) const
-{
-    for (const Leaf* l = first; l != end; ++l)
-        if (l->hi >= y0 && l->lo <= y1 && l->xhi >= x0 && l->xlo <= x1)
-            visit(l->id);
-}
-
-void BandTree::query(double x0, double x1, double y0, double y1, FunctionRef<void(int)> visit) const
-{
-    if (leaves_.empty())
-        return;
-    if (!bucketStart_.empty() && y0 >= gridLo_ && y1 <= gridHi_) {
-        if (const std::size_t b = bucketOf(y0); b == bucketOf(y1) && !bucketFull_[b]) {
-            visitLeaves(bucketLeaves_.data() + bucketStart_[b], bucketLeaves_.data() + bucketStart_[b + 1], x0, x1, y0,
-                        y1, visit);
-            return;
-        }
-    }
-    // Levels are numbered from 1 (just above the leaves); the top one has at most kFanout nodes.
-    const std::size_t levels = levelStart_.size();
-    if (levels == 0) {
-        visitLeaves(leaves_.data(), leaves_.data() + leaves_.size(), x0, x1, y0, y1, visit);
-        return;
-    }
-    // Depth-first with a fixed stack: at most (fanout - 1) waiting siblings per level plus the top level.
-    struct Pending {
-        std::uint32_t level, index; // left uninitialised on purpose: the stack is not cleared per query
-    };
-    std::array<Pending, kStackSize> stack;
-    std::size_t depth = 0;
-    const auto stackChildren = [&](std::size_t level, std::size_t first, std::size_t end) {
-        const Range* base = nodes_.data() + levelStart_[level - 1];
-        for (std::size_t k = end; k-- > first;)
-            if (base[k].hi >= y0 && base[k].lo <= y1) // children are tested before they are stacked
-                stack[depth++] = {static_cast<std::uint32_t>(level), static_cast<std::uint32_t>(k)};
-    };
-    stackChildren(levels, 0, levelSize(levels));
-    while (depth > 0) {
-        const auto [level, i] = stack[--depth];
-        const std::size_t first = static_cast<std::size_t>(i) * kFanout;
-        if (level == 1) {
-            const std::size_t end = std::min(leaves_.size(), first + kFanout);
-            visitLeaves(leaves_.data() + first, leaves_.data() + end, x0, x1, y0, y1, visit);
-        } else {
-            stackChildren(level - 1, first, std::min(levelSize(level - 1), first + kFanout));
-        }
-    }
-}
-
 // Monotone in y, so a leaf [lo, hi] is listed in every bucket from bucketOf(lo) to bucketOf(hi).
 std::size_t BandTree::bucketOf(double y) const
 {
@@ -119,6 +65,13 @@ void BandTree::buildGrid()
     if (!(gridHi_ > gridLo_) || !std::isfinite(gridHi_ - gridLo_))
         return;
     gridScale_ = static_cast<double>(buckets_) / (gridHi_ - gridLo_);
+    // Filling walks every bucket a leaf spans, crowded ones included: leaves spanning a large share of the height
+    // (long segments, or a polyline that wanders along the probe direction) would make that quadratic.
+    std::size_t spans = 0;
+    for (const Leaf& l : leaves_)
+        spans += bucketOf(l.hi) - bucketOf(l.lo) + 1;
+    if (spans > kGridMaxCopiesPerLeaf * leaves_.size())
+        return;
     std::vector<std::int64_t> change(buckets_ + 1, 0);
     for (const Leaf& l : leaves_) {
         ++change[bucketOf(l.lo)];
@@ -132,11 +85,6 @@ void BandTree::buildGrid()
         const std::size_t listed = static_cast<std::size_t>(inBucket);
         bucketFull_[b] = listed > kGridMaxPerBucket;
         bucketStart_[b + 1] = bucketStart_[b] + (bucketFull_[b] ? 0 : listed);
-    }
-    if (bucketStart_.back() > kGridMaxCopiesPerLeaf * leaves_.size()) {
-        bucketStart_.clear();
-        bucketFull_.clear();
-        return;
     }
     bucketLeaves_.resize(bucketStart_.back());
     std::vector<std::size_t> next(bucketStart_.begin(), bucketStart_.end() - 1);

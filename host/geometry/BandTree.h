@@ -7,9 +7,11 @@
 // Built once; queries do not change it.
 
 #include "host/geometry/Extents.h"
-#include "host/geometry/FunctionRef.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -21,8 +23,10 @@ public:
     // Boxes with their ids.
     explicit BandTree(const std::vector<std::pair<Extents2d, int>>& boxes);
 
-    // The ids of the boxes meeting [x0, x1] x [y0, y1].
-    void query(double x0, double x1, double y0, double y1, FunctionRef<void(int)> visit) const;
+    // The ids of the boxes meeting [x0, x1] x [y0, y1], each given to visit(int); inline, as searches run by the
+    // hundred thousand.
+    template <class Visit>
+    void query(double x0, double x1, double y0, double y1, const Visit& visit) const;
 
 private:
     struct Range {
@@ -35,8 +39,13 @@ private:
     std::size_t bucketOf(double y) const;
     void buildGrid();
     std::size_t levelSize(std::size_t level) const;
+    template <class Visit>
     void visitLeaves(const Leaf* first, const Leaf* end, double x0, double x1, double y0, double y1,
-                     FunctionRef<void(int)> visit) const;
+                     const Visit& visit) const;
+    // Children per node: 8 measured best here (4 and 16 within noise, 2 clearly slower).
+    static constexpr std::size_t kFanout = 8;
+    // Room for the search stack: fanout per level for 64 levels (more than 4^32 boxes).
+    static constexpr std::size_t kStackSize = kFanout * 64;
 
     std::vector<Leaf> leaves_;
     std::vector<Range> nodes_;            // every level above the leaves, the lowest first
@@ -47,5 +56,57 @@ private:
     std::vector<std::size_t> bucketStart_; // bucket b's leaves are bucketLeaves_[bucketStart_[b], bucketStart_[b + 1])
     std::vector<Leaf> bucketLeaves_;
 };
+
+template <class Visit>
+void BandTree::visitLeaves(const Leaf* first, const Leaf* end, double x0, double x1, double y0, double y1,
+                           const Visit& visit) const
+{
+    for (const Leaf* l = first; l != end; ++l)
+        if (l->hi >= y0 && l->lo <= y1 && l->xhi >= x0 && l->xlo <= x1)
+            visit(l->id);
+}
+
+template <class Visit>
+void BandTree::query(double x0, double x1, double y0, double y1, const Visit& visit) const
+{
+    if (leaves_.empty())
+        return;
+    if (!bucketStart_.empty() && y0 >= gridLo_ && y1 <= gridHi_) {
+        if (const std::size_t b = bucketOf(y0); b == bucketOf(y1) && !bucketFull_[b]) {
+            visitLeaves(bucketLeaves_.data() + bucketStart_[b], bucketLeaves_.data() + bucketStart_[b + 1], x0, x1, y0,
+                        y1, visit);
+            return;
+        }
+    }
+    // Levels are numbered from 1 (just above the leaves); the top one has at most kFanout nodes.
+    const std::size_t levels = levelStart_.size();
+    if (levels == 0) {
+        visitLeaves(leaves_.data(), leaves_.data() + leaves_.size(), x0, x1, y0, y1, visit);
+        return;
+    }
+    // Depth-first with a fixed stack: at most (fanout - 1) waiting siblings per level plus the top level.
+    struct Pending {
+        std::uint32_t level, index; // left uninitialised on purpose: the stack is not cleared per query
+    };
+    std::array<Pending, kStackSize> stack;
+    std::size_t depth = 0;
+    const auto stackChildren = [&](std::size_t level, std::size_t first, std::size_t end) {
+        const Range* base = nodes_.data() + levelStart_[level - 1];
+        for (std::size_t k = end; k-- > first;)
+            if (base[k].hi >= y0 && base[k].lo <= y1) // children are tested before they are stacked
+                stack[depth++] = {static_cast<std::uint32_t>(level), static_cast<std::uint32_t>(k)};
+    };
+    stackChildren(levels, 0, levelSize(levels));
+    while (depth > 0) {
+        const auto [level, i] = stack[--depth];
+        const std::size_t first = static_cast<std::size_t>(i) * kFanout;
+        if (level == 1) {
+            const std::size_t end = std::min(leaves_.size(), first + kFanout);
+            visitLeaves(leaves_.data() + first, leaves_.data() + end, x0, x1, y0, y1, visit);
+        } else {
+            stackChildren(level - 1, first, std::min(levelSize(level - 1), first + kFanout));
+        }
+    }
+}
 
 } // namespace host

@@ -46,6 +46,7 @@ CompositeBuild Composite2d::fromVertices(const std::vector<Point2d>& vertices, c
     c.closed_ = closed && vertices.size() > 1;
     const size_t n = vertices.size();
     const size_t segments = n == 1 ? 1 : (c.closed_ ? n : n - 1);
+    c.segments_.reserve(segments);
     for (size_t i = 0; i < segments; ++i) {
         const double bulge = i < bulges.size() ? bulges[i] : 0.0;
         const BulgeSegment s = segmentFromBulge(vertices[i], vertices[(i + 1) % n], n == 1 ? 0.0 : bulge);

@@ -1,7 +1,6 @@
 #include "host/geometry/CompositeMeet.h"
 
-#include "host/geometry/Conic.h"
-#include "host/geometry/Orientation.h"
+#include "host/geometry/RayCrossing.h"
 
 #include <algorithm>
 #include <array>
@@ -46,6 +45,7 @@ std::vector<CurveHit> intersectComposites(const PreparedComposite& preparedA, bo
 
     // Pieces of a against b's indexed segments.
     std::vector<PieceRef> piecesA;
+    piecesA.reserve(a.segments().size() + extA.size());
     for (int i = 0; i < a.segmentCount(); ++i)
         piecesA.push_back({&a.segments()[i], nullptr, i});
     for (const auto& p : extA)
@@ -130,83 +130,22 @@ std::vector<ProbeHit> probeComposite(const PreparedComposite& prepared, bool ext
     return hits;
 }
 
-namespace {
-
-// The ray's line through its base and base + direction: the line every side is taken of.
-struct RayLine {
-    Point2d base, through;
-    Vector2d direction;
-
-    bool above(const Point2d& p) const { return orientation(base, through, p) == Side::Left; }
-    bool ahead(const Point2d& p) const { return dot(p - base, direction) >= 0.0; }
-};
-
-// Crossings ahead of the base by a segment whose ends lie on the sides given (exact for straight segments: the
-// crossing between a below and an above end lies ahead when the base is not right of the segment going upward).
-int straightCrossing(const RayLine& ray, const Point2d& start, const Point2d& end, bool startAbove, bool endAbove)
-{
-    if (startAbove == endAbove)
-        return 0;
-    const Point2d& below = startAbove ? end : start;
-    const Point2d& above = startAbove ? start : end;
-    return orientation(below, above, ray.base) != Side::Right ? 1 : 0;
-}
-
-// Crossings ahead of the base by a circular or elliptical piece. It meets the ray's line where its side function
-// (c - base + x cos u + y sin u) . n vanishes; between those events each stretch keeps one side, taken at its middle.
-// Walking from end to end, a change of side happens at an event, or at an end vertex when the stretch next to it
-// lies on the other side (the vertex on the line, or a crossing within rounding of it). A tangent touch gives two
-// events around a stretch of no length, so two crossings or none.
-int conicCrossings(const RayLine& ray, const ConicPiece2d& k, const Point2d& start, const Point2d& end, bool startAbove,
-                   bool endAbove)
-{
-    const Vector2d n = ray.direction.perpendicular();
-    const double k0 = dot(k.centre - ray.base, n), k1 = dot(k.x, n), k2 = dot(k.y, n);
-    const double amplitude = std::hypot(k1, k2);
-    std::array<double, 4> bounds{0.0};
-    size_t last = 0;
-    if (amplitude > 0.0 && std::fabs(k0) <= amplitude) {
-        const double phase = std::atan2(k2, k1), spread = std::acos(std::clamp(-k0 / amplitude, -1.0, 1.0));
-        for (double u : {normalizeAngle(phase - spread), normalizeAngle(phase + spread)})
-            if (u > 0.0 && u < k.sweep)
-                bounds[++last] = u;
-        if (last == 2 && bounds[1] > bounds[2])
-            std::swap(bounds[1], bounds[2]);
-    }
-    bounds[++last] = k.sweep;
-    std::array<bool, 3> above{};
-    for (size_t j = 0; j < last; ++j)
-        above[j] = ray.above(k.pointAt(0.5 * (bounds[j] + bounds[j + 1])));
-    int crossings = 0;
-    if (startAbove != above[0] && ray.ahead(start))
-        ++crossings;
-    for (size_t j = 1; j < last; ++j)
-        if (above[j - 1] != above[j] && ray.ahead(k.pointAt(bounds[j])))
-            ++crossings;
-    if (above[last - 1] != endAbove && ray.ahead(end))
-        ++crossings;
-    return crossings;
-}
-
-} // namespace
-
 int rayCrossingCount(const PreparedComposite& prepared, const Linear2d& ray)
 {
     const Composite2d& c = prepared.composite();
     if (c.segments().empty() || ray.isPoint())
         return 0;
-    const RayLine line{ray.origin, ray.origin + ray.direction, ray.direction};
     int crossings = 0;
-    const auto count = [&](int i) {
-        const Curve2d& s = c.segments()[static_cast<size_t>(i)];
-        const Point2d start = c.segmentStart(i), end = c.segmentEnd(i);
-        const bool startAbove = line.above(start), endAbove = line.above(end);
-        if (const std::optional<ConicPiece2d> conic = conicOf(s))
-            crossings += conicCrossings(line, *conic, start, end, startAbove, endAbove);
-        else
-            crossings += straightCrossing(line, start, end, startAbove, endAbove);
-    };
-    prepared.candidates(ray, count);
+    if (const BandIndex* band = prepared.bandIndexAlong(ray)) {
+        crossings = band->crossingCount(ray);
+    } else {
+        const SlantedRay line(ray);
+        prepared.candidates(ray, [&](int i) {
+            const Point2d start = c.segmentStart(i), end = c.segmentEnd(i);
+            const std::optional<ConicPiece2d> conic = conicOf(c.segments()[static_cast<size_t>(i)]);
+            crossings += conic ? conicCrossings(line, *conic, start, end) : straightCrossings(line, start, end);
+        });
+    }
     // Unbounded pieces have no sides to walk: their meetings with the ray are counted.
     for (int i : prepared.unbounded())
         crossings += intersect(ray, c.segments()[static_cast<size_t>(i)]).count;

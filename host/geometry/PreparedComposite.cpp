@@ -12,7 +12,7 @@ PreparedComposite::PreparedComposite(const PreparedComposite& base, const std::v
 {
     for (const Vector2d& direction : probeDirections)
         if (direction.lengthSquared() > 0.0)
-            bands_.push_back(std::make_shared<const BandIndex>(composite_->segments(), direction.normal()));
+            bands_.push_back(std::make_shared<const BandIndex>(*composite_, direction.normal()));
 }
 
 std::vector<Vector2d> PreparedComposite::probeDirections() const
@@ -23,15 +23,32 @@ std::vector<Vector2d> PreparedComposite::probeDirections() const
     return directions;
 }
 
+bool PreparedComposite::isPreparedFor(const std::vector<Vector2d>& probeDirections) const
+{
+    if (probeDirections.size() != bands_.size())
+        return false;
+    for (size_t i = 0; i < bands_.size(); ++i)
+        if (probeDirections[i].lengthSquared() == 0.0 || !bands_[i]->isAlong(Linear2d::ray({}, probeDirections[i])) ||
+            dot(probeDirections[i], bands_[i]->direction()) < 0.0)
+            return false;
+    return true;
+}
+
+const BandIndex* PreparedComposite::bandIndexAlong(const Linear2d& probe) const
+{
+    for (const auto& band : bands_)
+        if (band->isAlong(probe))
+            return band.get();
+    return nullptr;
+}
+
 void PreparedComposite::candidates(const Curve2d& piece, FunctionRef<void(int)> visit) const
 {
     if (const auto* l = std::get_if<Linear2d>(&piece)) {
-        for (const auto& band : bands_)
-            if (band->isAlong(*l)) {
-                band->query(*l, visit);
-                return;
-            }
-        index_->query(*l, visit);
+        if (const BandIndex* band = bandIndexAlong(*l))
+            band->query(*l, visit);
+        else
+            index_->query(*l, visit);
         return;
     }
     index_->query(extents(piece), visit);

@@ -24,10 +24,14 @@ public:
     const SegmentIndex& index() const { return *index_; }
     // The directions that have band indexes.
     std::vector<Vector2d> probeDirections() const;
+    // True when exactly these directions (none of them zero) have band indexes, in this order.
+    bool isPreparedFor(const std::vector<Vector2d>& probeDirections) const;
 
     // The bounded segments whose boxes a piece comes near: a straight probe along one of the probe directions is
     // searched in that direction's band index, everything else in the R-tree.
     void candidates(const Curve2d& piece, FunctionRef<void(int)> visit) const;
+    // The band index for probes along this one's direction (or against it), if there is one.
+    const BandIndex* bandIndexAlong(const Linear2d& probe) const;
     // Segments no index holds because they are unbounded.
     const std::vector<int>& unbounded() const { return index_->unbounded(); }
 

@@ -22,9 +22,12 @@ using Segment = bg::model::segment<BoxPoint>;
 using Entry = std::pair<Box, int>;
 // Node capacity of the packed tree: 8 measured fastest here for both box and ray searches.
 constexpr std::size_t kNodeCapacity = 8;
-// A piece this close to an axis (as sine) is searched as the box of its two ends, which covers it exactly and is
-// the cheapest search there is; above it the segment test prunes better.
+// A piece this close to an axis (as sine), or this short against the indexed bounds, is searched as the box of its
+// two ends: box tests are several times cheaper than Boost's segment-box test, and the few extra candidates of a
+// short slanted piece cost less than that (most pieces of one polyline against another are short). Longer slanted
+// pieces (rays, lines) are searched as segments, which prune far better there.
 constexpr double kAlignedSine = 1e-3;
+constexpr double kShortPiece = 1.0 / 64.0;
 
 Box toBox(const Extents2d& e) { return Box(BoxPoint(e.min.x, e.min.y), BoxPoint(e.max.x, e.max.y)); }
 
@@ -100,7 +103,10 @@ void SegmentIndex::query(const Linear2d& piece, FunctionRef<void(int)> visit) co
         return;
     const Point2d a = piece.pointAt(range->first), b = piece.pointAt(range->second);
     const Vector2d d = piece.direction;
-    if (std::fabs(d.y) <= kAlignedSine * std::fabs(d.x) || std::fabs(d.x) <= kAlignedSine * std::fabs(d.y)) {
+    const bool aligned =
+        std::fabs(d.y) <= kAlignedSine * std::fabs(d.x) || std::fabs(d.x) <= kAlignedSine * std::fabs(d.y);
+    const bool isShort = range->second - range->first <= kShortPiece * (bounds_.max - bounds_.min).length();
+    if (aligned || isShort) {
         Extents2d box;
         box.add(a);
         box.add(b);

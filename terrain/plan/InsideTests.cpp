@@ -15,23 +15,25 @@ using detail::PreparedPlan;
 
 namespace {
 
-// The directions the inside test casts its rays along; the curves it probes are prepared for them.
+// The directions the inside test casts its rays along, as unit vectors; the curves it probes are prepared for them.
 const std::vector<host::Vector2d>& insideTestDirections()
 {
-    static const std::vector<host::Vector2d> directions{toHost(kInsideTestDirection1), toHost(kInsideTestDirection2)};
+    static const std::vector<host::Vector2d> directions{toHost(kInsideTestDirection1).normal(),
+                                                        toHost(kInsideTestDirection2).normal()};
     return directions;
 }
 
-// Odd when the ray from the point along the direction meets the plan an odd number of times.
-bool oddHits(const host::PreparedComposite& plan, const Point3& from, const Vector2& direction)
+// Odd when the ray from the point along the unit direction crosses the plan an odd number of times.
+bool oddCrossings(const host::PreparedComposite& plan, const Point3& from, const host::Vector2d& direction)
 {
-    return host::rayCrossingCount(plan, host::Linear2d::ray({from.x, from.y}, toHost(direction))) % 2 == 1;
+    return host::rayCrossingCount(plan, host::Linear2d{{from.x, from.y}, direction, 0.0, host::kInfinity}) % 2 == 1;
 }
 
 // Ray parity along the first test direction, or else along the second.
 bool inside(const host::PreparedComposite& plan, const Point3& point)
 {
-    return oddHits(plan, point, kInsideTestDirection1) || oddHits(plan, point, kInsideTestDirection2);
+    const std::vector<host::Vector2d>& directions = insideTestDirections();
+    return oddCrossings(plan, point, directions[0]) || oddCrossings(plan, point, directions[1]);
 }
 
 // The first midpoint of a chord between non-neighbouring vertices (the first vertex's chords first) that lies

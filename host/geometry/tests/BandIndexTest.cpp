@@ -36,7 +36,7 @@ TEST(BandIndex, AxisProbesVisitEveryMetSegmentOnce)
                                   {"tall zigzag", make(teeth, {}, false)},
                                   {"one segment", make({{3.5e6, 5e5}, {3.5e6 + 3, 5e5 + 2}}, {}, false)}};
     for (const Case& c : cases) {
-        const BandIndex index(c.shape.segments(), Vector2d(1.0, 0.0));
+        const BandIndex index(c.shape, Vector2d(1.0, 0.0));
         const Extents2d& b = index.bounds();
         std::vector<Point2d> from{b.min, b.max, Point2d(b.min.x - 1, b.max.y + 1)};
         for (int i = 0; i < 60; ++i)

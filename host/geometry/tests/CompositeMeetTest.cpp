@@ -140,9 +140,14 @@ TEST(CompositeMeet, RayCrossingsThroughVerticesKeepTheParity)
     };
     for (const auto& place : kPlacements)
         for (const Case& c : cases) {
+            // Counted in the world frame, and in a band index turned to the ray (the inside tests' way).
             const PreparedComposite shape(make(c.vertices, c.bulges, true, place.offset));
-            const int count = rayCrossingCount(shape, Linear2d::ray(c.from + place.offset, c.direction));
-            EXPECT_EQ(count % 2 == 1, c.inside) << c.name << " at " << place.name << ": " << count << " crossings";
+            const PreparedComposite turned(shape, {c.direction});
+            for (const PreparedComposite* prepared : {&shape, &turned}) {
+                const int count = rayCrossingCount(*prepared, Linear2d::ray(c.from + place.offset, c.direction));
+                EXPECT_EQ(count % 2 == 1, c.inside) << c.name << " at " << place.name << ", "
+                                                    << (prepared == &shape ? "world" : "turned") << ": " << count;
+            }
         }
 }
 

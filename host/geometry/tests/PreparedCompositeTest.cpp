@@ -42,6 +42,7 @@ TEST(PreparedComposite, BandIndexesChangeNoProbeResult)
         EXPECT_EQ(&banded.composite(), &plain.composite()) << "the composite is shared, not copied";
         ASSERT_EQ(banded.probeDirections().size(), 2u);
         for (const Linear2d& ray : probes(gen, directions)) {
+            EXPECT_EQ(rayCrossingCount(banded, ray), rayCrossingCount(plain, ray)) << place.name;
             const std::vector<ProbeHit> expected = probeComposite(plain, false, ray);
             const std::vector<ProbeHit> got = probeComposite(banded, false, ray);
             ASSERT_EQ(got.size(), expected.size()) << place.name;

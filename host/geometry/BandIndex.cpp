@@ -11,10 +11,15 @@ BandIndex::BandIndex(const Composite2d& composite, const Vector2d& direction)
     : direction_(direction.lengthSquared() > 0.0 ? direction.normal() : Vector2d(1.0, 0.0))
 {
     const std::vector<Curve2d>& segments = composite.segments();
-    SegmentBoxes boxes = segmentBoxes(segments, direction_);
-    bounds_ = boxes.bounds;
-    unbounded_ = std::move(boxes.unbounded);
-    tree_ = BandTree(boxes.boxes);
+    std::vector<std::pair<Extents2d, int>> boxes;
+    boxes.reserve(segments.size());
+    const Extents2d all = visitSegmentBoxes(
+        segments, direction_, [&](const Extents2d& box, int i) { boxes.emplace_back(box, i); }, unbounded_);
+    const double pad = indexPadding(all);
+    for (auto& entry : boxes)
+        entry.first = entry.first.grown(pad);
+    bounds_ = all.grown(pad);
+    tree_ = BandTree(boxes);
     turned_.reserve(segments.size());
     for (int i = 0; i < composite.segmentCount(); ++i) {
         TurnedSegment s{turnedToAxis(composite.segmentStart(i), direction_),

@@ -43,18 +43,16 @@ std::vector<CurveHit> intersectComposites(const PreparedComposite& preparedA, bo
             hits.push_back({p.point, paramA(pa, p.uA), paramB(pb, p.uB)});
     };
 
-    // Pieces of a against b's indexed segments.
-    std::vector<PieceRef> piecesA;
-    piecesA.reserve(a.segments().size() + extA.size());
-    for (int i = 0; i < a.segmentCount(); ++i)
-        piecesA.push_back({&a.segments()[i], nullptr, i});
-    for (const auto& p : extA)
-        piecesA.push_back({&p.curve, &p, p.segment});
-    for (const PieceRef& pa : piecesA) {
+    // Pieces of a (its segments, then its extensions) against b's indexed segments.
+    const auto againstB = [&](const PieceRef& pa) {
         preparedB.candidates(*pa.curve, [&](int j) { test(pa, {&b.segments()[j], nullptr, j}); });
         for (int j : preparedB.unbounded())
             test(pa, {&b.segments()[j], nullptr, j});
-    }
+    };
+    for (int i = 0; i < a.segmentCount(); ++i)
+        againstB({&a.segments()[i], nullptr, i});
+    for (const auto& p : extA)
+        againstB({&p.curve, &p, p.segment});
     // b's extensions against a's bounded segments through a's index, and against a's unbounded pieces.
     for (const auto& p : extB) {
         const PieceRef pb{&p.curve, &p, p.segment};

@@ -1,6 +1,7 @@
 #include "host/geometry/SegmentIndex.h"
 
 #include <boost/geometry/algorithms/intersects.hpp>
+#include <boost/geometry/arithmetic/arithmetic.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/geometries/segment.hpp>
@@ -38,29 +39,25 @@ auto visitor(FunctionRef<void(int)> visit)
 }
 } // namespace
 
-SegmentBoxes segmentBoxes(const std::vector<Curve2d>& segments, const Vector2d& axis)
+Extents2d visitSegmentBoxes(const std::vector<Curve2d>& segments, const Vector2d& axis,
+                            FunctionRef<void(const Extents2d&, int)> box, std::vector<int>& unbounded)
 {
     const bool worldFrame = axis.x == 1.0 && axis.y == 0.0;
-    SegmentBoxes out;
-    out.boxes.reserve(segments.size());
     Extents2d all;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const auto* l = std::get_if<Linear2d>(&segments[i]);
         if (l && !l->isBounded()) {
-            out.unbounded.push_back(static_cast<int>(i));
+            unbounded.push_back(static_cast<int>(i));
             continue;
         }
-        out.boxes.emplace_back(extents(worldFrame ? segments[i] : turnedToAxis(segments[i], axis)),
-                               static_cast<int>(i));
-        all.add(out.boxes.back().first);
+        const Extents2d e = extents(worldFrame ? segments[i] : turnedToAxis(segments[i], axis));
+        all.add(e);
+        box(e, static_cast<int>(i));
     }
-    const double pad = kIndexBoxPadding * (1.0 + all.magnitude());
-    for (auto& entry : out.boxes) {
-        entry.first = entry.first.grown(pad);
-        out.bounds.add(entry.first);
-    }
-    return out;
+    return all;
 }
+
+double indexPadding(const Extents2d& bounds) { return kIndexBoxPadding * (1.0 + bounds.magnitude()); }
 
 struct SegmentIndex::Tree {
     bgi::rtree<Entry, bgi::quadratic<kNodeCapacity>> rtree;
@@ -68,13 +65,17 @@ struct SegmentIndex::Tree {
 
 SegmentIndex::SegmentIndex(const std::vector<Curve2d>& segments) : tree_(std::make_unique<Tree>())
 {
-    SegmentBoxes boxes = segmentBoxes(segments);
-    bounds_ = boxes.bounds;
-    unbounded_ = std::move(boxes.unbounded);
     std::vector<Entry> entries;
-    entries.reserve(boxes.boxes.size());
-    for (const auto& [box, i] : boxes.boxes)
-        entries.emplace_back(toBox(box), i);
+    entries.reserve(segments.size());
+    const Extents2d all = visitSegmentBoxes(
+        segments, Vector2d(1.0, 0.0), [&](const Extents2d& box, int i) { entries.emplace_back(toBox(box), i); },
+        unbounded_);
+    const double pad = indexPadding(all);
+    for (Entry& entry : entries) {
+        bg::subtract_value(entry.first.min_corner(), pad);
+        bg::add_value(entry.first.max_corner(), pad);
+    }
+    bounds_ = all.grown(pad);
     // The range constructor packs the tree (sort-tile-recursive bulk loading).
     tree_->rtree = decltype(tree_->rtree)(entries.begin(), entries.end());
 }

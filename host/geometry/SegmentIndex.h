@@ -12,15 +12,14 @@
 
 namespace host {
 
-// The boxes of the bounded segments in a frame turned so that `axis` points along +x (the world's frame by
-// default), each grown by `padding` (a small fraction of the coordinates' size, far above any meeting tolerance,
-// so that searches need no tolerance of their own), and the unbounded segments (rays, lines) apart.
-struct SegmentBoxes {
-    std::vector<std::pair<Extents2d, int>> boxes;
-    std::vector<int> unbounded;
-    Extents2d bounds; // of the padded boxes
-};
-SegmentBoxes segmentBoxes(const std::vector<Curve2d>& segments, const Vector2d& axis = Vector2d(1.0, 0.0));
+// The boxes of the bounded segments in a frame turned so that `axis` points along +x (the world's frame: (1, 0)),
+// each given to `box` with its segment's index; the unbounded segments (rays, lines) are gathered apart. Answers
+// the union of the boxes.
+Extents2d visitSegmentBoxes(const std::vector<Curve2d>& segments, const Vector2d& axis,
+                            FunctionRef<void(const Extents2d&, int)> box, std::vector<int>& unbounded);
+// How much index boxes of figures within `bounds` are grown: a small fraction of the coordinates' size, far above
+// any meeting tolerance, so that searches need no tolerance of their own.
+double indexPadding(const Extents2d& bounds);
 
 class SegmentIndex {
 public:

@@ -1,6 +1,7 @@
 #include "host/geometry/Curve2d.h"
 
 #include "host/geometry/Conic.h"
+#include "host/geometry/Overloaded.h"
 #include "host/geometry/RootFinding.h"
 
 #include <boost/math/quadrature/gauss.hpp>
@@ -18,13 +19,6 @@ constexpr double kEllipsePieceAngle = kPi / 16.0;
 // Samples per full turn that seed the Newton search for the nearest point of an ellipse.
 constexpr int kEllipseSeedSamples = 64;
 constexpr int kNewtonSteps = 40;
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 double clampTo(double u, double hi) { return std::clamp(u, 0.0, hi); }
 

@@ -1,6 +1,7 @@
 #include "host/geometry/SpaceCurve.h"
 
 #include "host/geometry/Conic.h"
+#include "host/geometry/Overloaded.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,13 +9,6 @@
 namespace host {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 PlanarForm planarForm(const Frame& plane, Composite2d plan)
 {

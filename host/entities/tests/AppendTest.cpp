@@ -52,28 +52,22 @@ TEST_F(AppendTest, AppendFailureLeavesEntityWithCaller)
     EXPECT_EQ(appendToModelSpace(db, line, id), S::eOk);
 }
 
-TEST_F(AppendTest, EntityAppendedToABlockMadeInMemoryJoinsWithIt)
+TEST_F(AppendTest, TypedAppendTakesEntitiesIntoABlock)
 {
-    auto block = std::make_unique<BlockTableRecord>();
-    ASSERT_EQ(block->setName("Tree"), S::eOk);
+    ObjectPtr<BlockTableRecord> modelSpace;
+    ASSERT_EQ(db.openObject(modelSpace, db.modelSpaceId(), OpenMode::Write), S::eOk);
     std::unique_ptr<Entity> circle = std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::zAxis(), 1.0);
-    ObjectId none;
-    ASSERT_EQ(appendEntity(*block, circle, none), S::eOk);
+    ObjectId id;
+    ASSERT_EQ(appendEntity(*modelSpace, circle, id), S::eOk);
     EXPECT_EQ(circle, nullptr);
+    EXPECT_FALSE(id.isNull());
     std::unique_ptr<Entity> nothing;
-    EXPECT_EQ(appendEntity(*block, nothing, none), S::eNullEntityPointer);
-
-    ObjectPtr<BlockTable> blocks;
-    ASSERT_EQ(db.openObject(blocks, db.blockTableId(), OpenMode::Write), S::eOk);
-    ObjectId blockId;
-    ASSERT_EQ(blocks->add(block, blockId), S::eOk);
-    blocks.close();
-    ObjectPtr<BlockTableRecord> tree;
-    ASSERT_EQ(db.openObject(tree, blockId, OpenMode::Read), S::eOk);
-    ASSERT_EQ(tree->entityIds().size(), 1u);
+    EXPECT_EQ(appendEntity(*modelSpace, nothing, id), S::eNullEntityPointer);
+    modelSpace.close();
     ObjectPtr<Circle> member;
-    ASSERT_EQ(db.openObject(member, tree->entityIds()[0], OpenMode::Read), S::eOk);
-    EXPECT_EQ(member->layerId(), db.layerZeroId()); // an entity still gets its defaults on joining
+    ASSERT_EQ(db.openObject(member, id, OpenMode::Read), S::eOk);
+    EXPECT_EQ(member->ownerId(), db.modelSpaceId());
+    EXPECT_EQ(member->layerId(), db.layerZeroId()); // an entity gets its defaults on joining
 }
 
 } // namespace

@@ -42,17 +42,23 @@ std::optional<double> measuredLength(const host::Curve& c)
     return endParam ? detail::distanceAtParam(c, *endParam) : std::nullopt;
 }
 
-// The points at step, 2 step, ... while the length is longer; a point the host cannot give is skipped. Nothing
-// when no step was tried.
+// The points at step, 2 step, ... while the length is longer; a point that cannot be found is skipped. Nothing
+// when no step was tried. The stations are found on the curve's geometry, taken once: a kind that keeps no
+// geometry of its own (a 2D polyline) would build it again for every station.
 std::optional<std::vector<Point3>> stations(const host::Curve& c, double step)
 {
     const std::optional<double> length = measuredLength(c);
     if (!length || !std::isfinite(*length) || *length / step > kMaximumMeasurePoints || !(*length > step))
         return std::nullopt;
+    const std::optional<detail::Geometry> geometry = detail::curveGeometry(c);
+    if (!geometry)
+        return std::nullopt;
     std::vector<Point3> points;
-    for (int k = 1; *length > step * k; ++k)
-        if (const std::optional<host::Point3d> p = detail::pointAtDistance(c, step * k))
-            points.push_back(fromHost(*p));
+    for (int k = 1; *length > step * k; ++k) {
+        double param = 0.0;
+        if ((*geometry)->paramAtDistance(step * k, param))
+            points.push_back(fromHost((*geometry)->pointAtParam(param)));
+    }
     return points;
 }
 

@@ -54,5 +54,21 @@ TEST(Composite, DegenerateInput)
     EXPECT_EQ(intersectComposites(c, false, line, false).size(), 1u);
 }
 
+// Locating a parameter never converts a number beyond the int range, or NaN, to an int.
+TEST(Composite, SegmentOfAParameterIsAlwaysASegment)
+{
+    struct Case {
+        double param;
+        int count;
+        int expected;
+    };
+    const Case cases[] = {{2.5, 4, 2}, {4.0, 4, 3},      {-3.0, 4, 0}, {2e21, 4, 3}, {-2e21, 4, 0},
+                          {NAN, 4, 0}, {INFINITY, 4, 3}, {0.7, 1, 0},  {5.0, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(segmentAt(c.param, c.count), c.expected) << c.param << " of " << c.count;
+    const Composite2d line = make({{0, 0}, {1, 0}}, {}, false);
+    EXPECT_EQ(line.pointAtParam(NAN), Point2d(0, 0));
+}
+
 } // namespace
 } // namespace host

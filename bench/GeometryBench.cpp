@@ -1,11 +1,10 @@
 // Pure geometry: composite against composite through the segment indexes, and ray parity against GEOS.
 #include "BenchData.h"
 
-#include "host/geometry/Composite2d.h"
+#include "host/geometry/CompositeMeet.h"
 
 #include <benchmark/benchmark.h>
 #include <geos_c.h>
-
 
 namespace {
 
@@ -34,6 +33,62 @@ void CompositeIntersections(benchmark::State& state)
 }
 BENCHMARK(CompositeIntersections)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+void geosMessage(const char*, void*) {}
+
+// A GEOS context that says nothing, for the peer rows.
+struct GeosContext {
+    GEOSContextHandle_t handle = GEOS_init_r();
+    GeosContext()
+    {
+        GEOSContext_setNoticeMessageHandler_r(handle, geosMessage, nullptr);
+        GEOSContext_setErrorMessageHandler_r(handle, geosMessage, nullptr);
+    }
+    ~GeosContext() { GEOS_finish_r(handle); }
+    GEOSGeometry* lineString(const std::vector<host::Point2d>& v) const
+    {
+        GEOSCoordSequence* seq = GEOSCoordSeq_create_r(handle, static_cast<unsigned>(v.size()), 2);
+        for (size_t i = 0; i < v.size(); ++i)
+            GEOSCoordSeq_setXY_r(handle, seq, static_cast<unsigned>(i), v[i].x, v[i].y);
+        return GEOSGeom_createLineString_r(handle, seq);
+    }
+};
+
+// The peer on the same pair: GEOS's intersection of the two line strings (its noding finds every crossing point),
+// the line strings made outside the timing.
+void IntersectionByGeos(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const GeosContext geos;
+    GEOSGeometry* a = geos.lineString(bench::wavyLine(n, 0.0));
+    GEOSGeometry* b = geos.lineString(bench::wavyLine(n, 1.3));
+    int hits = 0;
+    for (auto _ : state) {
+        GEOSGeometry* meet = GEOSIntersection_r(geos.handle, a, b);
+        hits = GEOSGetNumGeometries_r(geos.handle, meet);
+        GEOSGeom_destroy_r(geos.handle, meet);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = hits;
+    state.SetComplexityN(n);
+    GEOSGeom_destroy_r(geos.handle, a);
+    GEOSGeom_destroy_r(geos.handle, b);
+}
+BENCHMARK(IntersectionByGeos)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Preparing one wavy polyline for probes along its own direction: the band index's build, which must stay linear
+// in n even when every segment spans much of the height the probes see.
+void PrepareForProbesAlong(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const host::PreparedComposite plain(composite(bench::wavyLine(n, 0.0), false));
+    for (auto _ : state) {
+        const host::PreparedComposite prepared(plain, {host::Vector2d(1.0, 0.0)});
+        benchmark::DoNotOptimize(&prepared);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(PrepareForProbesAlong)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 using bench::kBoundaryVertices;
 using bench::kQueryPoints;
 // A non-axis test direction, as the inside test uses.
@@ -43,30 +98,27 @@ void InsideByRayParity(benchmark::State& state)
 {
     const auto boundary = bench::starBoundary(kBoundaryVertices, 3.5e6, 5e5, 1000.0);
     const auto points = bench::randomPoints(kQueryPoints, 3.5e6, 5e5, 1000.0);
-    const Composite2d c = composite(boundary, true);
-    c.index();
+    // Prepared once for probes along the test direction, as the inside test's service does.
+    const host::PreparedComposite c(host::PreparedComposite(composite(boundary, true)), {kTestDirection});
     int inside = 0;
     for (auto _ : state) {
         inside = 0;
         for (const host::Point2d& p : points)
-            inside += host::probeComposite(c, false, host::Linear2d::ray(p, kTestDirection)).size() % 2;
+            inside += host::rayCrossingCount(c, host::Linear2d::ray(p, kTestDirection)) % 2;
         benchmark::DoNotOptimize(inside);
     }
     state.counters["inside"] = inside;
-    state.counters["per_point_ns"] =
-        benchmark::Counter(static_cast<double>(kQueryPoints), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_point_ns"] = benchmark::Counter(
+        static_cast<double>(kQueryPoints), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(InsideByRayParity)->Unit(benchmark::kMillisecond);
-
-void geosMessage(const char*, void*) {}
 
 void InsideByGeosPrepared(benchmark::State& state)
 {
     const auto boundary = bench::starBoundary(kBoundaryVertices, 3.5e6, 5e5, 1000.0);
     const auto points = bench::randomPoints(kQueryPoints, 3.5e6, 5e5, 1000.0);
-    GEOSContextHandle_t ctx = GEOS_init_r();
-    GEOSContext_setNoticeMessageHandler_r(ctx, geosMessage, nullptr);
-    GEOSContext_setErrorMessageHandler_r(ctx, geosMessage, nullptr);
+    const GeosContext geos;
+    GEOSContextHandle_t ctx = geos.handle;
     GEOSCoordSequence* seq = GEOSCoordSeq_create_r(ctx, kBoundaryVertices + 1, 2);
     for (int i = 0; i <= kBoundaryVertices; ++i)
         GEOSCoordSeq_setXY_r(ctx, seq, i, boundary[i % kBoundaryVertices].x, boundary[i % kBoundaryVertices].y);
@@ -84,13 +136,12 @@ void InsideByGeosPrepared(benchmark::State& state)
         benchmark::DoNotOptimize(inside);
     }
     state.counters["inside"] = inside;
-    state.counters["per_point_ns"] =
-        benchmark::Counter(static_cast<double>(kQueryPoints), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_point_ns"] = benchmark::Counter(
+        static_cast<double>(kQueryPoints), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     for (GEOSGeometry* g : geosPoints)
         GEOSGeom_destroy_r(ctx, g);
     GEOSPreparedGeom_destroy_r(ctx, prepared);
     GEOSGeom_destroy_r(ctx, polygon);
-    GEOS_finish_r(ctx);
 }
 BENCHMARK(InsideByGeosPrepared)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 #include "BenchData.h"
 
 #include "host/application/Application.h"
-#include "host/database/ModelSpace.h"
+#include "host/entities/Append.h"
 #include "host/entities/LightweightPolyline.h"
 #include "terrain/plan/InsideTests.h"
 #include "terrain/plan/PlanIntersections.h"
@@ -60,7 +60,10 @@ BENCHMARK(EntityPointsTyped)
     ->ArgNames({"n", "cold"})
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
-BENCHMARK(EntityPointsTyped)->ArgsProduct({{1000, 10000, 100000}, {0}})->ArgNames({"n", "cold"})->Unit(benchmark::kMillisecond);
+BENCHMARK(EntityPointsTyped)
+    ->ArgsProduct({{1000, 10000, 100000}, {0}})
+    ->ArgNames({"n", "cold"})
+    ->Unit(benchmark::kMillisecond);
 
 void IsInsideClosedCurve(benchmark::State& state)
 {
@@ -76,9 +79,9 @@ void IsInsideClosedCurve(benchmark::State& state)
         benchmark::DoNotOptimize(inside);
     }
     state.counters["inside"] = inside;
-    state.counters["per_point"] = benchmark::Counter(static_cast<double>(bench::kQueryPoints),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["per_point"] =
+        benchmark::Counter(static_cast<double>(bench::kQueryPoints),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(IsInsideClosedCurve)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   libboost-dev libgeos-dev libcgal-dev libgmp-dev libmpfr-dev
   libcairo2-dev libfreetype-dev libedit-dev fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   python3 python3-ezdxf python3-matplotlib
   wine64 wine g++-mingw-w64-x86-64-posix mingw-w64-tools
   xvfb xauth x11-utils imagemagick fonts-wqy-microhei locales

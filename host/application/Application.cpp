@@ -12,8 +12,7 @@ Application& Application::instance()
 }
 
 Application::Application()
-    : database_(std::make_unique<Database>()), currentDatabase_(database_.get()),
-      input_(commandLine_, currentDatabase_)
+    : database_(std::make_unique<Database>()), currentDatabase_(database_.get()), input_(commandLine_, currentDatabase_)
 {
     bindVariables();
     setDefaultView();
@@ -55,9 +54,9 @@ void Application::bindVariables()
                    database_->setCurrentLayerId(layer) == ErrorStatus::eOk;
         });
     const CoordinateSystems& cs = coordinates_;
-    variables_.bind("UCSORG", [&cs] { return VariableValue::ofPoint3(cs.ucs().origin); });
-    variables_.bind("UCSXDIR", [&cs] { return VariableValue::ofPoint3(Point3d() + cs.ucs().xAxis); });
-    variables_.bind("UCSYDIR", [&cs] { return VariableValue::ofPoint3(Point3d() + cs.ucs().yAxis); });
+    variables_.bind("UCSORG", [&cs] { return VariableValue::ofPoint3(cs.ucs().origin()); });
+    variables_.bind("UCSXDIR", [&cs] { return VariableValue::ofPoint3(Point3d() + cs.ucs().xAxis()); });
+    variables_.bind("UCSYDIR", [&cs] { return VariableValue::ofPoint3(Point3d() + cs.ucs().yAxis()); });
     variables_.bind("WORLDUCS", [&cs] { return VariableValue::ofShort(cs.isWorldUcs() ? 1 : 0); });
     variables_.bind("UCSNAME", [this] {
         const auto* record = dynamic_cast<const UcsTableRecord*>(database_->peek(coordinates_.currentUcsId()));
@@ -68,7 +67,8 @@ void Application::bindVariables()
         const Point3d centre(cs.view().centre, 0.0);
         return VariableValue::ofPoint3(cs.convert(centre, CoordSpace::Display, CoordSpace::User));
     });
-    variables_.bind("TARGET", [&cs] { return VariableValue::ofPoint3(cs.fromWorld(cs.view().target, CoordSpace::User)); });
+    variables_.bind("TARGET",
+                    [&cs] { return VariableValue::ofPoint3(cs.fromWorld(cs.view().target, CoordSpace::User)); });
     variables_.bind("VIEWDIR", [&cs] {
         return VariableValue::ofPoint3(cs.fromWorld(Point3d() + cs.view().direction, CoordSpace::User, true));
     });

@@ -51,15 +51,9 @@ private:
     ModuleLoader linker_;
 };
 
-inline Application& application()
-{
-    return Application::instance();
-}
+inline Application& application() { return Application::instance(); }
 
 // The host's dynamic-linker service, as modules fetch it.
-inline ModuleLoader& dynamicLinker()
-{
-    return Application::instance().dynamicLinker();
-}
+inline ModuleLoader& dynamicLinker() { return Application::instance().dynamicLinker(); }
 
 } // namespace host

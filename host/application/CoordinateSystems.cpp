@@ -1,21 +1,17 @@
 #include "host/application/CoordinateSystems.h"
 
-#include "host/geometry/Plane.h"
 #include "host/geometry/Tolerance.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace host {
 namespace {
 
 // A frame or view built from a number that is not finite would turn every later conversion into NaN.
-bool allFinite(std::initializer_list<double> values)
+bool allFinite(const ViewSettings& view)
 {
-    for (double value : values)
-        if (!std::isfinite(value))
-            return false;
-    return true;
+    return isFinite(view.centre) && isFinite(view.target) && isFinite(view.direction) && std::isfinite(view.height) &&
+           std::isfinite(view.width) && std::isfinite(view.twist);
 }
 
 } // namespace
@@ -23,13 +19,13 @@ bool allFinite(std::initializer_list<double> values)
 ErrorStatus CoordinateSystems::setUcs(const Point3d& origin, const Vector3d& xAxis, const Vector3d& yAxis,
                                       ObjectId namedId)
 {
-    if (!allFinite({origin.x, origin.y, origin.z, xAxis.x, xAxis.y, xAxis.z, yAxis.x, yAxis.y, yAxis.z}))
+    if (!isFinite(origin) || !isFinite(xAxis) || !isFinite(yAxis))
         return ErrorStatus::eInvalidInput;
     const Vector3d x = xAxis.normal();
     const Vector3d z = cross(x, yAxis).normal();
     if (isZeroLength(x) || isZeroLength(z))
         return ErrorStatus::eInvalidInput;
-    ucs_ = Frame{origin, x, cross(z, x), z};
+    ucs_ = Frame(origin, x, cross(z, x), z);
     ucsId_ = namedId;
     return ErrorStatus::eOk;
 }
@@ -37,13 +33,13 @@ ErrorStatus CoordinateSystems::setUcs(const Point3d& origin, const Vector3d& xAx
 bool CoordinateSystems::isWorldUcs() const
 {
     const Frame world;
-    return isEqual(ucs_.origin, world.origin) && isEqual(ucs_.xAxis, world.xAxis) && isEqual(ucs_.yAxis, world.yAxis);
+    return isEqual(ucs_.origin(), world.origin()) && isEqual(ucs_.xAxis(), world.xAxis()) &&
+           isEqual(ucs_.yAxis(), world.yAxis());
 }
 
 ErrorStatus CoordinateSystems::setView(const ViewSettings& view)
 {
-    if (!allFinite({view.centre.x, view.centre.y, view.height, view.width, view.target.x, view.target.y,
-                    view.target.z, view.direction.x, view.direction.y, view.direction.z, view.twist}))
+    if (!allFinite(view))
         return ErrorStatus::eInvalidInput;
     if (isZeroLength(view.direction) || !(view.height > 0.0) || !(view.width > 0.0))
         return ErrorStatus::eInvalidInput;
@@ -54,18 +50,21 @@ ErrorStatus CoordinateSystems::setView(const ViewSettings& view)
 
 Frame CoordinateSystems::displayFrame() const
 {
-    const Plane plane(view_.target, view_.direction);
+    const Frame plane = Frame::fromNormal(view_.direction, view_.target);
     const Vector3d z = plane.normal();
     const Vector3d x = plane.xAxis().rotatedBy(-view_.twist, z);
-    return Frame{view_.target, x, cross(z, x), z};
+    return Frame(view_.target, x, cross(z, x), z);
 }
 
 Frame CoordinateSystems::frameOf(CoordSpace space) const
 {
     switch (space) {
-    case CoordSpace::User: return ucs_;
-    case CoordSpace::Display: return displayFrame();
-    case CoordSpace::World: break;
+    case CoordSpace::User:
+        return ucs_;
+    case CoordSpace::Display:
+        return displayFrame();
+    case CoordSpace::World:
+        break;
     }
     return Frame();
 }

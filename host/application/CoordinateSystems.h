@@ -2,34 +2,14 @@
 // The coordinate systems of the current drawing: world, the current user system and the display system
 // of the current view, with conversions of points and displacements between them.
 
-#include "host/database/Status.h"
-#include "host/database/ObjectId.h"
+#include "host/core/ObjectId.h"
+#include "host/core/Status.h"
 #include "host/database/ViewTable.h"
-#include "host/geometry/Vectors.h"
+#include "host/geometry/Frame.h"
 
 namespace host {
 
 enum class CoordSpace { World, User, Display };
-
-// An orthonormal right-handed frame in world coordinates.
-struct Frame {
-    Point3d origin;
-    Vector3d xAxis = Vector3d::xAxis();
-    Vector3d yAxis = Vector3d::yAxis();
-    Vector3d zAxis = Vector3d::zAxis();
-
-    Point3d toWorld(const Point3d& local) const
-    {
-        return origin + xAxis * local.x + yAxis * local.y + zAxis * local.z;
-    }
-    Vector3d toWorld(const Vector3d& local) const { return xAxis * local.x + yAxis * local.y + zAxis * local.z; }
-    Point3d fromWorld(const Point3d& world) const
-    {
-        const Vector3d v = world - origin;
-        return {dot(v, xAxis), dot(v, yAxis), dot(v, zAxis)};
-    }
-    Vector3d fromWorld(const Vector3d& v) const { return {dot(v, xAxis), dot(v, yAxis), dot(v, zAxis)}; }
-};
 
 class CoordinateSystems {
 public:
@@ -39,7 +19,11 @@ public:
     // refused with eInvalidInput. `namedId` is the named system's record when the system has a name.
     ErrorStatus setUcs(const Point3d& origin, const Vector3d& xAxis, const Vector3d& yAxis,
                        ObjectId namedId = ObjectId());
-    void setWorldUcs() { ucs_ = Frame(); ucsId_ = ObjectId(); }
+    void setWorldUcs()
+    {
+        ucs_ = Frame();
+        ucsId_ = ObjectId();
+    }
     ObjectId currentUcsId() const { return ucsId_; }
     bool isWorldUcs() const;
 

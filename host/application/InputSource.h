@@ -2,7 +2,7 @@
 // Where interactive calls get what the user gives: points, keywords, texts, distances, entity picks, Enter,
 // cancel or an error. Tests and scripts use the scripted source.
 
-#include "host/database/ObjectId.h"
+#include "host/core/ObjectId.h"
 #include "host/geometry/Vectors.h"
 
 #include <deque>
@@ -14,19 +14,60 @@ struct InputEvent {
     enum class Type { Point, Keyword, Text, Distance, Pick, Enter, Cancel, Error };
 
     Type type = Type::Enter;
-    Point3d point;     // Point (user coordinates), Pick (the picked point)
-    std::string text;  // Keyword, Text
+    Point3d point;      // Point (user coordinates), Pick (the picked point)
+    std::string text;   // Keyword, Text
     double value = 0.0; // Distance
-    ObjectId entity;   // Pick: what lies under the pick box, null for a miss
+    ObjectId entity;    // Pick: what lies under the pick box, null for a miss
 
-    static InputEvent pointAt(const Point3d& p) { InputEvent e; e.type = Type::Point; e.point = p; return e; }
-    static InputEvent keyword(const std::string& typed) { InputEvent e; e.type = Type::Keyword; e.text = typed; return e; }
-    static InputEvent typedText(const std::string& typed) { InputEvent e; e.type = Type::Text; e.text = typed; return e; }
-    static InputEvent distance(double d) { InputEvent e; e.type = Type::Distance; e.value = d; return e; }
-    static InputEvent pick(ObjectId id, const Point3d& p) { InputEvent e; e.type = Type::Pick; e.entity = id; e.point = p; return e; }
+    static InputEvent pointAt(const Point3d& p)
+    {
+        InputEvent e;
+        e.type = Type::Point;
+        e.point = p;
+        return e;
+    }
+    static InputEvent keyword(const std::string& typed)
+    {
+        InputEvent e;
+        e.type = Type::Keyword;
+        e.text = typed;
+        return e;
+    }
+    static InputEvent typedText(const std::string& typed)
+    {
+        InputEvent e;
+        e.type = Type::Text;
+        e.text = typed;
+        return e;
+    }
+    static InputEvent distance(double d)
+    {
+        InputEvent e;
+        e.type = Type::Distance;
+        e.value = d;
+        return e;
+    }
+    static InputEvent pick(ObjectId id, const Point3d& p)
+    {
+        InputEvent e;
+        e.type = Type::Pick;
+        e.entity = id;
+        e.point = p;
+        return e;
+    }
     static InputEvent enter() { return InputEvent(); }
-    static InputEvent cancel() { InputEvent e; e.type = Type::Cancel; return e; }
-    static InputEvent error() { InputEvent e; e.type = Type::Error; return e; }
+    static InputEvent cancel()
+    {
+        InputEvent e;
+        e.type = Type::Cancel;
+        return e;
+    }
+    static InputEvent error()
+    {
+        InputEvent e;
+        e.type = Type::Error;
+        return e;
+    }
 };
 
 class InputSource {

@@ -3,7 +3,7 @@
 // name, sends them the load message with an application packet and the unload message before closing
 // them. A module is locked until it unlocks itself; a locked module is not unloaded on request.
 
-#include "host/database/Status.h"
+#include "host/core/Status.h"
 
 #include <memory>
 #include <string>

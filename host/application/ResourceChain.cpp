@@ -33,10 +33,7 @@ void terminateExtensionModule(ExtensionModule& module)
     module = ExtensionModule();
 }
 
-const ExtensionModule* resourceChain()
-{
-    return chainHead;
-}
+const ExtensionModule* resourceChain() { return chainHead; }
 
 const ExtensionModule* findExtensionModule(const void* moduleHandle)
 {

@@ -2,7 +2,7 @@
 // Result lists: chains of (kind, value) that carry variable values and record data. The caller frees
 // every list it receives with freeList.
 
-#include "host/database/Status.h"
+#include "host/core/Status.h"
 
 #include <cstdint>
 
@@ -13,11 +13,11 @@ struct ResultBuffer {
     int kind = kind::kNone;
     union Value {
         double real;
-        double point[3];          // kPoint (z 0) and kPoint3
-        short shortValue;         // kShort
-        std::int32_t longValue;   // kLong
-        char* text;               // kText, owned by the element
-        std::uint64_t name[2];    // kEntityName and kSelectionSet
+        double point[3];        // kPoint (z 0) and kPoint3
+        short shortValue;       // kShort
+        std::int32_t longValue; // kLong
+        char* text;             // kText, owned by the element
+        std::uint64_t name[2];  // kEntityName and kSelectionSet
     } value{};
 };
 

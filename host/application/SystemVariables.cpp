@@ -17,11 +17,16 @@ std::string upperCase(std::string name)
 int resultKind(VariableKind kind)
 {
     switch (kind) {
-    case VariableKind::Real: return kind::kReal;
-    case VariableKind::Point2: return kind::kPoint;
-    case VariableKind::Point3: return kind::kPoint3;
-    case VariableKind::Short: return kind::kShort;
-    case VariableKind::Text: return kind::kText;
+    case VariableKind::Real:
+        return kind::kReal;
+    case VariableKind::Point2:
+        return kind::kPoint;
+    case VariableKind::Point3:
+        return kind::kPoint3;
+    case VariableKind::Short:
+        return kind::kShort;
+    case VariableKind::Text:
+        return kind::kText;
     }
     return kind::kNone;
 }
@@ -66,44 +71,44 @@ bool convert(const ResultBuffer& element, VariableKind kind, VariableValue& valu
 SystemVariables::SystemVariables()
 {
     // Drawing aids.
-    define("SNAPANG", VariableValue::ofReal(0.0));              // snap and ortho run along the x axis
-    define("SNAPBASE", VariableValue::ofPoint2(0.0, 0.0));      // snap grid anchored at the origin
-    define("SNAPUNIT", VariableValue::ofPoint2(10.0, 10.0));    // metric drawings' snap spacing
-    define("SNAPMODE", VariableValue::ofShort(0));              // snap off
-    define("SNAPSTYL", VariableValue::ofShort(0));              // rectangular snap
-    define("SNAPTYPE", VariableValue::ofShort(0));              // grid snap, not polar
-    define("ORTHOMODE", VariableValue::ofShort(0));             // ortho off
-    define("GRIDMODE", VariableValue::ofShort(0));              // grid off
-    define("GRIDUNIT", VariableValue::ofPoint2(10.0, 10.0));    // grid spacing like the snap
-    define("OSMODE", VariableValue::ofShort(4133));             // endpoint, centre, intersection, extension
-    define("AUTOSNAP", VariableValue::ofShort(63));             // every autosnap aid on
-    define("POLARMODE", VariableValue::ofShort(0));             // polar tracking off
+    define("SNAPANG", VariableValue::ofReal(0.0));                 // snap and ortho run along the x axis
+    define("SNAPBASE", VariableValue::ofPoint2(0.0, 0.0));         // snap grid anchored at the origin
+    define("SNAPUNIT", VariableValue::ofPoint2(10.0, 10.0));       // metric drawings' snap spacing
+    define("SNAPMODE", VariableValue::ofShort(0));                 // snap off
+    define("SNAPSTYL", VariableValue::ofShort(0));                 // rectangular snap
+    define("SNAPTYPE", VariableValue::ofShort(0));                 // grid snap, not polar
+    define("ORTHOMODE", VariableValue::ofShort(0));                // ortho off
+    define("GRIDMODE", VariableValue::ofShort(0));                 // grid off
+    define("GRIDUNIT", VariableValue::ofPoint2(10.0, 10.0));       // grid spacing like the snap
+    define("OSMODE", VariableValue::ofShort(4133));                // endpoint, centre, intersection, extension
+    define("AUTOSNAP", VariableValue::ofShort(63));                // every autosnap aid on
+    define("POLARMODE", VariableValue::ofShort(0));                // polar tracking off
     define("LASTPOINT", VariableValue::ofPoint3({0.0, 0.0, 0.0})); // nothing picked yet
     // Commands and display order.
-    define("CMDECHO", VariableValue::ofShort(1));               // commands echo their prompts
-    define("DRAWORDERCTL", VariableValue::ofShort(3));          // draw order kept and inherited
-    define("HIGHLIGHT", VariableValue::ofShort(1));             // selected objects highlighted
-    define("PICKBOX", VariableValue::ofShort(3));               // pick aperture in pixels
-    define("FILEDIA", VariableValue::ofShort(1));               // file dialogs shown
+    define("CMDECHO", VariableValue::ofShort(1));      // commands echo their prompts
+    define("DRAWORDERCTL", VariableValue::ofShort(3)); // draw order kept and inherited
+    define("HIGHLIGHT", VariableValue::ofShort(1));    // selected objects highlighted
+    define("PICKBOX", VariableValue::ofShort(3));      // pick aperture in pixels
+    define("FILEDIA", VariableValue::ofShort(1));      // file dialogs shown
     // New objects.
-    define("CLAYER", VariableValue::ofText("0"));               // bound to the drawing's current layer
-    define("CELTYPE", VariableValue::ofText("ByLayer"));        // new objects take their layer's linetype
-    define("CECOLOR", VariableValue::ofText("BYLAYER"));        // and their layer's colour
-    define("CELTSCALE", VariableValue::ofReal(1.0));            // no extra linetype scale
-    define("LTSCALE", VariableValue::ofReal(1.0));              // global linetype scale 1
-    define("TEXTSTYLE", VariableValue::ofText("Standard"));     // the drawing's standard style
-    define("TEXTSIZE", VariableValue::ofReal(2.5));             // metric default text height
-    define("PDMODE", VariableValue::ofShort(0));                // points drawn as dots
-    define("PDSIZE", VariableValue::ofReal(0.0));               // point size relative to the screen
-    define("PLINEWID", VariableValue::ofReal(0.0));             // new polylines have no width
+    define("CLAYER", VariableValue::ofText("0"));           // bound to the drawing's current layer
+    define("CELTYPE", VariableValue::ofText("ByLayer"));    // new objects take their layer's linetype
+    define("CECOLOR", VariableValue::ofText("BYLAYER"));    // and their layer's colour
+    define("CELTSCALE", VariableValue::ofReal(1.0));        // no extra linetype scale
+    define("LTSCALE", VariableValue::ofReal(1.0));          // global linetype scale 1
+    define("TEXTSTYLE", VariableValue::ofText("Standard")); // the drawing's standard style
+    define("TEXTSIZE", VariableValue::ofReal(2.5));         // metric default text height
+    define("PDMODE", VariableValue::ofShort(0));            // points drawn as dots
+    define("PDSIZE", VariableValue::ofReal(0.0));           // point size relative to the screen
+    define("PLINEWID", VariableValue::ofReal(0.0));         // new polylines have no width
     // Units.
-    define("LUNITS", VariableValue::ofShort(2));                // decimal lengths
-    define("LUPREC", VariableValue::ofShort(4));                // four decimal places
-    define("AUNITS", VariableValue::ofShort(0));                // decimal degrees
-    define("AUPREC", VariableValue::ofShort(0));                // whole degrees
-    define("ANGBASE", VariableValue::ofReal(0.0));              // angles from east
-    define("ANGDIR", VariableValue::ofShort(0));                // counter-clockwise
-    define("INSUNITS", VariableValue::ofShort(6));              // metres, as survey drawings are
+    define("LUNITS", VariableValue::ofShort(2));   // decimal lengths
+    define("LUPREC", VariableValue::ofShort(4));   // four decimal places
+    define("AUNITS", VariableValue::ofShort(0));   // decimal degrees
+    define("AUPREC", VariableValue::ofShort(0));   // whole degrees
+    define("ANGBASE", VariableValue::ofReal(0.0)); // angles from east
+    define("ANGDIR", VariableValue::ofShort(0));   // counter-clockwise
+    define("INSUNITS", VariableValue::ofShort(6)); // metres, as survey drawings are
     // Coordinate system and view; bound to the application's state, read-only as in CAD hosts.
     define("UCSORG", VariableValue::ofPoint3({0, 0, 0}), true);
     define("UCSXDIR", VariableValue::ofPoint3({1, 0, 0}), true);
@@ -120,10 +125,10 @@ SystemVariables::SystemVariables()
     define("FRONTZ", VariableValue::ofReal(0.0), true);
     define("BACKZ", VariableValue::ofReal(0.0), true);
     define("SCREENSIZE", VariableValue::ofPoint2(1600.0, 900.0), true); // drawing window in pixels
-    define("TILEMODE", VariableValue::ofShort(1));              // model space tab current
-    define("CVPORT", VariableValue::ofShort(2));                // the single model viewport
-    define("WORLDVIEW", VariableValue::ofShort(1));             // view direction given in world coordinates
-    define("DWGNAME", VariableValue::ofText("Drawing1.dwg"), true); // an unsaved drawing's name
+    define("TILEMODE", VariableValue::ofShort(1));                      // model space tab current
+    define("CVPORT", VariableValue::ofShort(2));                        // the single model viewport
+    define("WORLDVIEW", VariableValue::ofShort(1));                     // view direction given in world coordinates
+    define("DWGNAME", VariableValue::ofText("Drawing1.dwg"), true);     // an unsaved drawing's name
 }
 
 void SystemVariables::define(const std::string& name, const VariableValue& value, bool readOnly)
@@ -146,10 +151,7 @@ SystemVariables::Entry* SystemVariables::find(const std::string& name)
     return found == entries_.end() ? nullptr : &found->second;
 }
 
-bool SystemVariables::has(const std::string& name) const
-{
-    return find(name) != nullptr;
-}
+bool SystemVariables::has(const std::string& name) const { return find(name) != nullptr; }
 
 bool SystemVariables::get(const std::string& name, VariableValue& value) const
 {
@@ -169,15 +171,21 @@ int SystemVariables::getVariable(const std::string& name, ResultBuffer*& result)
         return rt::kError;
     result = newResult(resultKind(value.kind));
     switch (value.kind) {
-    case VariableKind::Real: result->value.real = value.real; break;
+    case VariableKind::Real:
+        result->value.real = value.real;
+        break;
     case VariableKind::Point2:
     case VariableKind::Point3:
         result->value.point[0] = value.point.x;
         result->value.point[1] = value.point.y;
         result->value.point[2] = value.kind == VariableKind::Point3 ? value.point.z : 0.0;
         break;
-    case VariableKind::Short: result->value.shortValue = value.shortValue; break;
-    case VariableKind::Text: setResultText(*result, value.text.c_str()); break;
+    case VariableKind::Short:
+        result->value.shortValue = value.shortValue;
+        break;
+    case VariableKind::Text:
+        setResultText(*result, value.text.c_str());
+        break;
     }
     return rt::kNormal;
 }

@@ -20,11 +20,41 @@ struct VariableValue {
     short shortValue = 0;
     std::string text;
 
-    static VariableValue ofReal(double v) { VariableValue x; x.kind = VariableKind::Real; x.real = v; return x; }
-    static VariableValue ofPoint2(double px, double py) { VariableValue x; x.kind = VariableKind::Point2; x.point = {px, py, 0}; return x; }
-    static VariableValue ofPoint3(const Point3d& p) { VariableValue x; x.kind = VariableKind::Point3; x.point = p; return x; }
-    static VariableValue ofShort(short v) { VariableValue x; x.kind = VariableKind::Short; x.shortValue = v; return x; }
-    static VariableValue ofText(const std::string& v) { VariableValue x; x.kind = VariableKind::Text; x.text = v; return x; }
+    static VariableValue ofReal(double v)
+    {
+        VariableValue x;
+        x.kind = VariableKind::Real;
+        x.real = v;
+        return x;
+    }
+    static VariableValue ofPoint2(double px, double py)
+    {
+        VariableValue x;
+        x.kind = VariableKind::Point2;
+        x.point = {px, py, 0};
+        return x;
+    }
+    static VariableValue ofPoint3(const Point3d& p)
+    {
+        VariableValue x;
+        x.kind = VariableKind::Point3;
+        x.point = p;
+        return x;
+    }
+    static VariableValue ofShort(short v)
+    {
+        VariableValue x;
+        x.kind = VariableKind::Short;
+        x.shortValue = v;
+        return x;
+    }
+    static VariableValue ofText(const std::string& v)
+    {
+        VariableValue x;
+        x.kind = VariableKind::Text;
+        x.text = v;
+        return x;
+    }
 };
 
 class SystemVariables {

@@ -35,8 +35,7 @@ bool numbersAreFinite(const InputEvent& event)
 
 UserInput::UserInput(CommandLine& commandLine, const Database* const& database)
     : commandLine_(commandLine), database_(database)
-{
-}
+{}
 
 void UserInput::reset()
 {
@@ -93,7 +92,8 @@ bool UserInput::matchKeyword(const std::string& typed, std::string& keyword) con
             keyword = candidate;
             return true;
         }
-        if (!typed.empty() && typed.size() < candidate.size() && sameSymbolName(candidate.substr(0, typed.size()), typed)) {
+        if (!typed.empty() && typed.size() < candidate.size() &&
+            sameSymbolName(candidate.substr(0, typed.size()), typed)) {
             prefixMatch = &candidate;
             ++prefixMatches;
         }
@@ -109,10 +109,7 @@ bool UserInput::matchKeyword(const std::string& typed, std::string& keyword) con
     return false;
 }
 
-void UserInput::refuse(const char* message)
-{
-    commandLine_.print(message);
-}
+void UserInput::refuse(const char* message) { commandLine_.print(message); }
 
 UserInput::Read UserInput::common(const InputEvent& event, int& status)
 {

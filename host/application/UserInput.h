@@ -14,10 +14,10 @@
 namespace host {
 
 // prepareInput flags.
-inline constexpr int kInputNoNull = 1;        // Enter is not an answer
-inline constexpr int kInputNoZero = 2;        // a zero distance is refused
-inline constexpr int kInputNoNegative = 4;    // a negative distance is refused
-inline constexpr int kInputArbitrary = 128;   // any typed text is taken as a keyword
+inline constexpr int kInputNoNull = 1;      // Enter is not an answer
+inline constexpr int kInputNoZero = 2;      // a zero distance is refused
+inline constexpr int kInputNoNegative = 4;  // a negative distance is refused
+inline constexpr int kInputArbitrary = 128; // any typed text is taken as a keyword
 
 // Room the keyword buffer of getKeyword has.
 inline constexpr std::size_t kKeywordBufferSize = 1024;

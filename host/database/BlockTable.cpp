@@ -1,7 +1,6 @@
 #include "host/database/BlockTable.h"
 
 #include "host/database/Database.h"
-#include "host/entities/Entity.h"
 
 namespace host {
 
@@ -13,20 +12,20 @@ bool BlockTableRecord::isLayout() const
     return sameSymbolName(name(), kModelSpaceName) || sameSymbolName(name(), kPaperSpaceName);
 }
 
-ErrorStatus BlockTableRecord::appendEntity(std::unique_ptr<Entity>& entity, ObjectId& id)
+ErrorStatus BlockTableRecord::appendObject(std::unique_ptr<DbObject>& object, ObjectId& id)
 {
-    if (entity == nullptr)
+    if (object == nullptr)
         return ErrorStatus::eNullEntityPointer;
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
-    if (entity->database() != nullptr)
+    if (object->database() != nullptr)
         return ErrorStatus::eAlreadyInDb;
     if (database() == nullptr) {
-        pending_.push_back(std::move(entity));
+        pending_.push_back(std::move(object));
         id = ObjectId();
         return ErrorStatus::eOk;
     }
-    const ErrorStatus status = database()->addObject(entity, this->id(), id);
+    const ErrorStatus status = database()->addObject(object, this->id(), id);
     if (status == ErrorStatus::eOk)
         entities_.push_back(id);
     return status;
@@ -45,9 +44,9 @@ std::vector<ObjectId> BlockTableRecord::entityIds(bool includeErased) const
 
 void BlockTableRecord::onAddedToDatabase(Database& database)
 {
-    for (std::unique_ptr<Entity>& entity : pending_) {
+    for (std::unique_ptr<DbObject>& object : pending_) {
         ObjectId id;
-        if (database.addObject(entity, this->id(), id) == ErrorStatus::eOk)
+        if (database.addObject(object, this->id(), id) == ErrorStatus::eOk)
             entities_.push_back(id);
     }
     pending_.clear();

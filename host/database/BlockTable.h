@@ -1,5 +1,6 @@
 #pragma once
-// Block definitions: a named, ordered list of entities with a base point. Model and paper space are blocks.
+// Block definitions: a named, ordered list of drawing objects (entities; the entities layer appends them, the
+// database knows them only as objects) with a base point. Model and paper space are blocks.
 
 #include "host/database/SymbolTable.h"
 #include "host/geometry/Vectors.h"
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace host {
-
-class Entity;
 
 inline constexpr const char* kModelSpaceName = "*Model_Space";
 inline constexpr const char* kPaperSpaceName = "*Paper_Space";
@@ -24,10 +23,10 @@ public:
     ErrorStatus setOrigin(const Point3d& origin) { return assign(origin_, origin); }
     bool isLayout() const;
 
-    // Takes the entity (the record open for write, or not yet in a database); on success `entity` is
-    // emptied and, when the record is in a database, `id` is the entity's new id.
-    ErrorStatus appendEntity(std::unique_ptr<Entity>& entity, ObjectId& id);
-    // The entities in order of appending, erased ones left out unless asked for.
+    // Takes the object (the record open for write, or not yet in a database); on success `object` is
+    // emptied and, when the record is in a database, `id` is its new id.
+    ErrorStatus appendObject(std::unique_ptr<DbObject>& object, ObjectId& id);
+    // The members in order of appending, erased ones left out unless asked for.
     std::vector<ObjectId> entityIds(bool includeErased = false) const;
 
 protected:
@@ -36,7 +35,7 @@ protected:
 private:
     Point3d origin_;
     std::vector<ObjectId> entities_;
-    std::vector<std::unique_ptr<Entity>> pending_; // appended before the record joined a database
+    std::vector<std::unique_ptr<DbObject>> pending_; // appended before the record joined a database
 };
 
 using BlockTable = RecordTable<BlockTableRecord>;

@@ -3,8 +3,8 @@
 // An object made in memory belongs to its maker and may be changed freely; once a database holds it,
 // it is changed only while open for write.
 
-#include "host/database/ObjectId.h"
-#include "host/database/Status.h"
+#include "host/core/ObjectId.h"
+#include "host/core/Status.h"
 
 #include <cstdint>
 #include <string>

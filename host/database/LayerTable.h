@@ -29,7 +29,7 @@ protected:
 private:
     short colorIndex_ = 7; // white, the colour of layer "0"
     ObjectId linetypeId_;
-    int lineweight_ = -3;  // the default lineweight
+    int lineweight_ = -3; // the default lineweight
     bool off_ = false;
     bool frozen_ = false;
     bool locked_ = false;

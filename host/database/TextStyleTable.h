@@ -27,7 +27,10 @@ public:
     double obliquingAngle() const { return obliquingAngle_; }
     ErrorStatus setObliquingAngle(double angle) { return assign(obliquingAngle_, angle); }
     double priorSize() const { return priorSize_; }
-    ErrorStatus setPriorSize(double size) { return size <= 0.0 ? ErrorStatus::eInvalidInput : assign(priorSize_, size); }
+    ErrorStatus setPriorSize(double size)
+    {
+        return size <= 0.0 ? ErrorStatus::eInvalidInput : assign(priorSize_, size);
+    }
 
 private:
     std::string fileName_ = "txt";

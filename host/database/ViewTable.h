@@ -8,12 +8,12 @@ namespace host {
 
 // The settings of a view, shared by named view records and the application's current view.
 struct ViewSettings {
-    Point2d centre;                 // display coordinates
+    Point2d centre; // display coordinates
     double height = 1.0;
     double width = 1.0;
-    Point3d target;                 // world
-    Vector3d direction{0, 0, 1};    // world, from target towards the viewer
-    double twist = 0.0;             // radians
+    Point3d target;              // world
+    Vector3d direction{0, 0, 1}; // world, from target towards the viewer
+    double twist = 0.0;          // radians
     double lensLength = 50.0;
     double frontClip = 0.0;
     double backClip = 0.0;

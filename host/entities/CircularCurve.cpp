@@ -1,12 +1,21 @@
 #include "host/entities/CircularCurve.h"
 
-#include "host/entities/EntityFrame.h"
+#include "host/geometry/Frame.h"
+
+#include <cmath>
 
 namespace host {
 
 CircularCurve::CircularCurve(const Point3d& centre, const Vector3d& normal, double radius)
-    : centre_(centre), radius_(radius > 0.0 ? radius : 1.0), normal_(EntityFrame::fromNormal(normal).normal)
+    : centre_(centre), radius_(radius > 0.0 ? radius : 1.0), normal_(Frame::fromNormal(normal).normal())
+{}
+
+ConicPiece3d CircularCurve::piece(double startAngle, double sweep) const
 {
+    const Frame frame = Frame::fromNormal(normal_);
+    const Vector3d x = frame.xAxis() * std::cos(startAngle) + frame.yAxis() * std::sin(startAngle);
+    const Vector3d y = cross(frame.normal(), x);
+    return {centre_, x * radius_, y * radius_, sweep};
 }
 
 ErrorStatus CircularCurve::transformCircle(const Matrix3d& transform)

@@ -2,6 +2,7 @@
 // What arcs and circles share: a centre, a radius and the normal of their plane.
 
 #include "host/entities/Curve.h"
+#include "host/geometry/Conic.h"
 
 namespace host {
 
@@ -22,6 +23,8 @@ protected:
     CircularCurve(const CircularCurve&) = default;
     // Moves centre, radius and normal by a uniform transform; statuses as transformBy.
     ErrorStatus transformCircle(const Matrix3d& transform);
+    // The piece from startAngle counter-clockwise about the normal through sweep, in world coordinates.
+    ConicPiece3d piece(double startAngle, double sweep) const;
 
 private:
     Point3d centre_;

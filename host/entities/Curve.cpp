@@ -1,5 +1,7 @@
 #include "host/entities/Curve.h"
 
+#include "host/geometry/PlaneProjection.h"
+
 #include <cmath>
 
 namespace host {
@@ -143,7 +145,7 @@ bool Curve::isClockwise() const
 }
 
 ErrorStatus Curve::intersectWith(const Curve& other, int mode, std::vector<Point3d>& points,
-                                 const Plane* projection) const
+                                 const Frame* projection) const
 {
     points.clear();
     HOST_WITH_CURVE(mine);
@@ -155,10 +157,18 @@ ErrorStatus Curve::intersectWith(const Curve& other, int mode, std::vector<Point
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Curve::countPlanRayHits(const Point3d& base, const Vector3d& direction, int& count) const
+ErrorStatus Curve::getPreparedPlan(const std::vector<Vector2d>& probeDirections,
+                                   std::shared_ptr<const PreparedComposite>& plan) const
 {
+    const bool mayKeep = keepsSpaceCurve() && !isWriteEnabled();
+    if (mayKeep && cachedPlan_ && cachedPlan_->isPreparedFor(probeDirections)) {
+        plan = cachedPlan_;
+        return ErrorStatus::eOk;
+    }
     HOST_WITH_CURVE(c);
-    count = planRayHitCount(*c, base, direction);
+    plan = std::make_shared<const PreparedComposite>(*preparedPlanIn(*c, Frame::worldXY()), probeDirections);
+    if (mayKeep)
+        cachedPlan_ = plan;
     return ErrorStatus::eOk;
 }
 

@@ -4,7 +4,8 @@
 // intersections are answered from that, in the entity's own parameter.
 
 #include "host/entities/Entity.h"
-#include "host/geometry/SpaceCurve.h"
+#include "host/geometry/PreparedComposite.h"
+#include "host/geometry/SpaceIntersect.h"
 
 #include <memory>
 #include <optional>
@@ -41,11 +42,12 @@ public:
     // lie on this curve. Points come ordered along this curve; coincident points are reported once.
     // `points` is emptied first.
     ErrorStatus intersectWith(const Curve& other, int mode, std::vector<Point3d>& points,
-                              const Plane* projection = nullptr) const;
+                              const Frame* projection = nullptr) const;
 
-    // How many distinct points the ray from base along direction meets this curve in, seen in the world
-    // XY plane (the count intersectWith would give, without making the points).
-    ErrorStatus countPlanRayHits(const Point3d& base, const Vector3d& direction, int& count) const;
+    // The curve seen in the world XY plane, prepared for many straight probes along these directions (a service
+    // that probes the curve again and again asks for it once). Kept like the geometry while the curve is unchanged.
+    ErrorStatus getPreparedPlan(const std::vector<Vector2d>& probeDirections,
+                                std::shared_ptr<const PreparedComposite>& plan) const;
 
     // The geometry in the entity's own parameter. Kept while the curve is unchanged (until it is next
     // opened for write) for kinds that hold their whole geometry, so repeated queries reuse its index.
@@ -60,10 +62,16 @@ protected:
     virtual std::optional<SpaceCurve> buildSpaceCurve() const = 0;
     // Kinds whose geometry lives partly in other objects (vertex objects) must not keep a copy.
     virtual bool keepsSpaceCurve() const { return true; }
-    void onOpenedForWrite() override { cached_.reset(); }
+    void onOpenedForWrite() override
+    {
+        cached_.reset();
+        cachedPlan_.reset();
+    }
 
 private:
+    // Derived from the unchanged curve, dropped when it is opened for write.
     mutable std::shared_ptr<const SpaceCurve> cached_;
+    mutable std::shared_ptr<const PreparedComposite> cachedPlan_;
 };
 
 } // namespace host

@@ -4,11 +4,6 @@
 
 namespace host {
 
-namespace {
-// A start and end parameter this close describe the whole ellipse (rounding of 2pi).
-constexpr double kWholeTurnSlack = 1e-12;
-} // namespace
-
 Ellipse::Ellipse(const Point3d& centre, const Vector3d& normal, const Vector3d& majorAxis, double ratio,
                  double startParam, double endParam)
 {
@@ -38,8 +33,8 @@ ErrorStatus Ellipse::setParams(double startParam, double endParam)
         return ErrorStatus::eInvalidInput;
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
-    const bool whole = std::fabs(std::fabs(endParam - startParam) - kTwoPi) <= kWholeTurnSlack ||
-                       std::fabs(endParam - startParam) <= kWholeTurnSlack;
+    const bool whole = std::fabs(std::fabs(endParam - startParam) - kTwoPi) <= kFullTurnSlack ||
+                       std::fabs(endParam - startParam) <= kFullTurnSlack;
     startParam_ = normalizeAngle(startParam);
     endParam_ = whole ? startParam_ + kTwoPi : startParam_ + normalizeAngle(endParam - startParam);
     return ErrorStatus::eOk;
@@ -47,10 +42,7 @@ ErrorStatus Ellipse::setParams(double startParam, double endParam)
 
 ErrorStatus Ellipse::getGeomExtents(Extents3d& extents) const
 {
-    const Box3d box = buildSpaceCurve()->extents();
-    extents = Extents3d();
-    extents.addPoint(box.min);
-    extents.addPoint(box.max);
+    extents = buildSpaceCurve()->extents();
     return ErrorStatus::eOk;
 }
 

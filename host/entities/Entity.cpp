@@ -12,7 +12,7 @@ namespace host {
 namespace {
 
 // The standard lineweights, in hundredths of a millimetre.
-constexpr int kStandardLineweights[] = {0,  5,  9,  13, 15,  18,  20,  25,  30,  35,  40,  50,
+constexpr int kStandardLineweights[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
                                         53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
 
 // In a database, an id must name a live object of kind T there; in memory anything goes until appended.

@@ -5,7 +5,7 @@
 #include "host/database/DbObject.h"
 #include "host/entities/Color.h"
 #include "host/entities/EntityDefaults.h"
-#include "host/entities/Extents3d.h"
+#include "host/geometry/Extents.h"
 #include "host/geometry/Matrix3d.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "host/entities/LightweightPolyline.h"
 
-#include "host/entities/EntityFrame.h"
+#include "host/entities/PlanarPath.h"
+#include "host/geometry/Frame.h"
 
 namespace host {
 
@@ -38,7 +39,7 @@ ErrorStatus LightweightPolyline::getPointAt(int index, Point3d& point) const
     Point2d plan;
     const ErrorStatus status = getPointAt(index, plan);
     if (status == ErrorStatus::eOk)
-        point = EntityFrame::fromNormal(normal_).toWorld(plan, elevation_);
+        point = Frame::fromNormal(normal_).fromPlane(plan, elevation_);
     return status;
 }
 
@@ -108,7 +109,7 @@ ErrorStatus LightweightPolyline::getGeomExtents(Extents3d& extents) const
     std::vector<BulgeVertex> path;
     for (const LwVertex& v : vertices_)
         path.push_back({v.point, v.bulge});
-    addBulgePathExtents(extents, path, closed_, EntityFrame::fromNormal(normal_), elevation_);
+    addBulgePathExtents(extents, path, closed_, normal_, elevation_);
     return ErrorStatus::eOk;
 }
 

@@ -10,7 +10,7 @@ namespace host {
 
 struct LwVertex {
     Point2d point;
-    double bulge = 0.0;      // of the segment that starts here
+    double bulge = 0.0; // of the segment that starts here
     double startWidth = 0.0;
     double endWidth = 0.0;
 };

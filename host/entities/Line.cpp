@@ -5,8 +5,8 @@ namespace host {
 ErrorStatus Line::getGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
-    extents.addPoint(start_);
-    extents.addPoint(end_);
+    extents.add(start_);
+    extents.add(end_);
     return ErrorStatus::eOk;
 }
 

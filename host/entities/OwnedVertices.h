@@ -93,8 +93,7 @@ public:
     {
         for (ObjectId id : ids(&database)) {
             ObjectPtr<Vertex> vertex;
-            if (const ErrorStatus status = database.openObject(vertex, id, OpenMode::Write);
-                status != ErrorStatus::eOk)
+            if (const ErrorStatus status = database.openObject(vertex, id, OpenMode::Write); status != ErrorStatus::eOk)
                 return status;
         }
         return ErrorStatus::eOk;

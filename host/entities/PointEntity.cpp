@@ -5,7 +5,7 @@ namespace host {
 ErrorStatus PointEntity::getGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
-    extents.addPoint(position_);
+    extents.add(position_);
     return ErrorStatus::eOk;
 }
 

@@ -1,6 +1,7 @@
 #include "host/entities/Polyline2d.h"
 
-#include "host/entities/EntityFrame.h"
+#include "host/entities/PlanarPath.h"
+#include "host/geometry/Frame.h"
 
 namespace host {
 
@@ -24,7 +25,7 @@ ErrorStatus Polyline2d::setDefaultWidths(double startWidth, double endWidth)
 
 Point3d Polyline2d::vertexToWorld(const Vertex2d& vertex) const
 {
-    return EntityFrame::fromNormal(normal_).toWorld(vertex.position(), elevation_);
+    return Frame::fromNormal(normal_).fromPlane(vertex.position(), elevation_);
 }
 
 ErrorStatus Polyline2d::getGeomExtents(Extents3d& extents) const
@@ -34,7 +35,7 @@ ErrorStatus Polyline2d::getGeomExtents(Extents3d& extents) const
     extents = Extents3d();
     if (path.empty())
         return ErrorStatus::eInvalidExtents;
-    addBulgePathExtents(extents, path, closed_, EntityFrame::fromNormal(normal_), elevation_);
+    addBulgePathExtents(extents, path, closed_, normal_, elevation_);
     return ErrorStatus::eOk;
 }
 

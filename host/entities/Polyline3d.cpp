@@ -13,8 +13,8 @@ ErrorStatus Polyline3d::getGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     for (const Point3d& p : vertexPositions())
-        extents.addPoint(p);
-    return extents.valid ? ErrorStatus::eOk : ErrorStatus::eInvalidExtents;
+        extents.add(p);
+    return extents.isEmpty() ? ErrorStatus::eInvalidExtents : ErrorStatus::eOk;
 }
 
 ErrorStatus Polyline3d::transformBy(const Matrix3d& transform)

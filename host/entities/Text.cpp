@@ -2,7 +2,7 @@
 
 #include "host/database/Database.h"
 #include "host/database/TextStyleTable.h"
-#include "host/entities/EntityFrame.h"
+#include "host/geometry/Frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +27,7 @@ std::size_t wideCharacterLength(const std::string& text, std::size_t i)
 Text::Text(const Point3d& position, const std::string& text, ObjectId styleId, double height, double rotation)
     : position_(position), alignmentPoint_(position), text_(text), height_(height > 0.0 ? height : kDefaultTextHeight),
       rotation_(normalizeAngle(rotation)), styleId_(styleId)
-{
-}
+{}
 
 ErrorStatus Text::setTextStyle(ObjectId styleId)
 {
@@ -70,13 +69,13 @@ ErrorStatus Text::getGeomExtents(Extents3d& extents) const
     const Point3d reference = aligned ? alignmentPoint_ : position_;
     const double left = horizontalMode_ == 1 ? -width / 2.0 : horizontalMode_ == 2 ? -width : 0.0;
     const double bottom = verticalMode_ == 2 ? -height_ / 2.0 : verticalMode_ == 3 ? -height_ : 0.0;
-    const EntityFrame frame = EntityFrame::fromNormal(normal_);
-    const Vector3d along = frame.xAxis * std::cos(rotation_) + frame.yAxis * std::sin(rotation_);
-    const Vector3d up = cross(frame.normal, along);
+    const Frame frame = Frame::fromNormal(normal_);
+    const Vector3d along = frame.xAxis() * std::cos(rotation_) + frame.yAxis() * std::sin(rotation_);
+    const Vector3d up = cross(frame.normal(), along);
     extents = Extents3d();
     for (double u : {left, left + width})
         for (double v : {bottom, bottom + height_})
-            extents.addPoint(reference + along * u + up * v);
+            extents.add(reference + along * u + up * v);
     return ErrorStatus::eOk;
 }
 
@@ -86,14 +85,15 @@ ErrorStatus Text::transformBy(const Matrix3d& transform)
         return status;
     if (const ErrorStatus status = checkUniform(transform); status != ErrorStatus::eOk)
         return status;
-    const EntityFrame frame = EntityFrame::fromNormal(normal_);
-    const Vector3d along = transform.transform(frame.xAxis * std::cos(rotation_) + frame.yAxis * std::sin(rotation_));
+    const Frame frame = Frame::fromNormal(normal_);
+    const Vector3d along =
+        transform.transform(frame.xAxis() * std::cos(rotation_) + frame.yAxis() * std::sin(rotation_));
     position_ = transform.transform(position_);
     alignmentPoint_ = transform.transform(alignmentPoint_);
     normal_ = transform.transform(normal_).normal();
     height_ *= transform.scale();
-    const EntityFrame image = EntityFrame::fromNormal(normal_);
-    rotation_ = normalizeAngle(std::atan2(dot(along, image.yAxis), dot(along, image.xAxis)));
+    const Frame image = Frame::fromNormal(normal_);
+    rotation_ = normalizeAngle(std::atan2(dot(along, image.yAxis()), dot(along, image.xAxis())));
     return ErrorStatus::eOk;
 }
 

@@ -11,8 +11,8 @@ namespace host {
 class Text : public Entity {
 public:
     Text() = default;
-    Text(const Point3d& position, const std::string& text, ObjectId styleId = ObjectId(), double height = kDefaultTextHeight,
-         double rotation = 0.0);
+    Text(const Point3d& position, const std::string& text, ObjectId styleId = ObjectId(),
+         double height = kDefaultTextHeight, double rotation = 0.0);
     const char* typeName() const override { return "TEXT"; }
 
     const Point3d& position() const { return position_; }

@@ -16,7 +16,7 @@ ErrorStatus Vertex2d::setWidths(double startWidth, double endWidth)
 ErrorStatus Vertex3d::getGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
-    extents.addPoint(position_);
+    extents.add(position_);
     return ErrorStatus::eOk;
 }
 

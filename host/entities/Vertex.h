@@ -11,8 +11,7 @@ public:
     Vertex2d() = default;
     explicit Vertex2d(const Point2d& position, double bulge = 0.0, double startWidth = 0.0, double endWidth = 0.0)
         : position_(position), bulge_(bulge), startWidth_(startWidth), endWidth_(endWidth)
-    {
-    }
+    {}
     const char* typeName() const override { return "VERTEX"; }
 
     const Point2d& position() const { return position_; }
@@ -45,7 +44,10 @@ public:
     ErrorStatus setPosition(const Point3d& p) { return assign(position_, p); }
 
     ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override { return assign(position_, transform.transform(position_)); }
+    ErrorStatus transformBy(const Matrix3d& transform) override
+    {
+        return assign(position_, transform.transform(position_));
+    }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Vertex3d>(*this); }
 
 private:

@@ -34,8 +34,7 @@ protected:
     // A copy owns copies of the vertices, in memory.
     VertexPolyline(const VertexPolyline& other)
         : Curve(other), closed_(other.closed_), vertices_(other.vertices_, other.database())
-    {
-    }
+    {}
 
     // Visits each vertex in order without opening it.
     template <class Visit>

@@ -4,14 +4,9 @@
 
 namespace host {
 
-namespace {
-// Below this |bulge| the sagitta of a chord of length L is under L * 2.5e-13: draw it straight.
-constexpr double kStraightBulge = 1e-12;
-} // namespace
-
 BulgeSegment segmentFromBulge(const Point2d& start, const Point2d& end, double bulge)
 {
-    if (!std::isfinite(bulge) || !std::isfinite(start.x + start.y + end.x + end.y))
+    if (!std::isfinite(bulge) || !isFinite(start) || !isFinite(end))
         return {BulgeSegmentCase::Invalid, Linear2d::segment(start, start)};
     const Vector2d chord = end - start;
     const double len = chord.length();

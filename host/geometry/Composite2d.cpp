@@ -1,24 +1,11 @@
 #include "host/geometry/Composite2d.h"
 
-#include "host/geometry/SegmentIndex.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace host {
 
 namespace {
-
-// Hits whose parameters on the first curve differ by more than this are never the same point found
-// twice: duplicates come from the two segments at a vertex, which give the same parameter up to rounding.
-constexpr double kSameParamWindow = 1e-6;
-// A direction earns its own turned index after this many probes, on composites of at least this many
-// segments (smaller ones are searched fast enough by the world-frame index), for at most this many directions.
-constexpr int kAlignedIndexAfterProbes = 8;
-constexpr size_t kAlignedIndexMinSegments = 64;
-constexpr size_t kMaxAlignedIndexes = 4;
-// Room reserved for a probe's hits: rays through a boundary meet it a few times.
-constexpr size_t kTypicalProbeHits = 8;
 
 // The part of the carrier beyond one end of an end segment: a ray for a straight segment, the whole
 // circle for an arc (its parameters are mapped back by paramOf).
@@ -42,6 +29,13 @@ Curve2d extensionOf(const Curve2d& segment, int side)
 
 } // namespace
 
+int segmentAt(double param, int count)
+{
+    if (count <= 1 || !(param > 0.0))
+        return 0;
+    return static_cast<int>(std::min(std::floor(param), static_cast<double>(count - 1)));
+}
+
 CompositeBuild Composite2d::fromVertices(const std::vector<Point2d>& vertices, const std::vector<double>& bulges,
                                          bool closed, Composite2d& out)
 {
@@ -52,6 +46,7 @@ CompositeBuild Composite2d::fromVertices(const std::vector<Point2d>& vertices, c
     c.closed_ = closed && vertices.size() > 1;
     const size_t n = vertices.size();
     const size_t segments = n == 1 ? 1 : (c.closed_ ? n : n - 1);
+    c.segments_.reserve(segments);
     for (size_t i = 0; i < segments; ++i) {
         const double bulge = i < bulges.size() ? bulges[i] : 0.0;
         const BulgeSegment s = segmentFromBulge(vertices[i], vertices[(i + 1) % n], n == 1 ? 0.0 : bulge);
@@ -82,6 +77,22 @@ Composite2d Composite2d::fromSegments(std::vector<Curve2d> segments, bool closed
     return c;
 }
 
+Point2d Composite2d::segmentStart(int i) const
+{
+    return static_cast<size_t>(i) < vertices_.size() ? vertices_[static_cast<size_t>(i)]
+                                                     : host::startPoint(segments_[i]);
+}
+
+Point2d Composite2d::segmentEnd(int i) const
+{
+    const size_t next = static_cast<size_t>(i) + 1;
+    if (next < vertices_.size())
+        return vertices_[next];
+    if (closed_ && !vertices_.empty())
+        return vertices_.front();
+    return host::endPoint(segments_[i]);
+}
+
 Point2d Composite2d::startPoint() const { return host::startPoint(segments_.front()); }
 Point2d Composite2d::endPoint() const { return host::endPoint(segments_.back()); }
 
@@ -94,8 +105,8 @@ struct SegmentAt {
 SegmentAt locate(const std::vector<Curve2d>& segments, double param)
 {
     const int n = static_cast<int>(segments.size());
-    const double p = std::clamp(param, 0.0, static_cast<double>(n));
-    int i = std::min(static_cast<int>(std::floor(p)), n - 1);
+    const double p = std::isnan(param) ? 0.0 : std::clamp(param, 0.0, static_cast<double>(n));
+    const int i = segmentAt(p, n);
     const double fraction = p - i;
     const Curve2d& s = segments[i];
     if (const auto* l = std::get_if<Linear2d>(&s); l && !l->isBounded())
@@ -263,159 +274,6 @@ Extents2d Composite2d::extents() const
     for (const Curve2d& s : segments_)
         box.add(host::extents(s));
     return box;
-}
-
-const SegmentIndex& Composite2d::index() const
-{
-    if (!index_)
-        index_ = std::make_shared<const SegmentIndex>(segments_);
-    return *index_;
-}
-
-const SegmentIndex& Composite2d::indexFor(const Linear2d& probe) const
-{
-    if (segments_.size() < kAlignedIndexMinSegments || probe.isPoint())
-        return index();
-    for (AlignedIndex& entry : aligned_) {
-        if (entry.direction != probe.direction && entry.direction != -probe.direction)
-            continue;
-        if (!entry.index && ++entry.probes >= kAlignedIndexAfterProbes)
-            entry.index = std::make_shared<const SegmentIndex>(segments_, entry.direction);
-        return entry.index ? *entry.index : index();
-    }
-    if (aligned_.size() < kMaxAlignedIndexes)
-        aligned_.push_back({probe.direction, 1, nullptr});
-    return index();
-}
-
-namespace {
-
-// Candidate segments of a composite near a piece, through the index that suits the piece.
-void candidatesNear(const Composite2d& c, const Curve2d& piece, const std::function<void(int)>& visit)
-{
-    if (const auto* l = std::get_if<Linear2d>(&piece))
-        c.indexFor(*l).query(*l, visit);
-    else
-        c.index().query(extents(piece), visit);
-}
-
-struct PieceRef {
-    const Curve2d* curve;
-    const Composite2d::Piece* ext; // null for a body segment
-    int segment;
-};
-
-} // namespace
-
-std::vector<CurveHit> intersectComposites(const Composite2d& a, bool extendA, const Composite2d& b, bool extendB)
-{
-    std::vector<CurveHit> hits;
-    if (a.segments().empty() || b.segments().empty())
-        return hits;
-    const std::vector<Composite2d::Piece> extA = extendA ? a.extensionPieces() : std::vector<Composite2d::Piece>{};
-    const std::vector<Composite2d::Piece> extB = extendB ? b.extensionPieces() : std::vector<Composite2d::Piece>{};
-    const auto paramA = [&](const PieceRef& r, double u) { return r.ext ? a.paramOf(*r.ext, u) : a.paramOfSegment(r.segment, u); };
-    const auto paramB = [&](const PieceRef& r, double u) { return r.ext ? b.paramOf(*r.ext, u) : b.paramOfSegment(r.segment, u); };
-    const auto test = [&](const PieceRef& pa, const PieceRef& pb) {
-        const Meet m = intersect(*pa.curve, *pb.curve);
-        for (const MeetPoint& p : m)
-            hits.push_back({p.point, paramA(pa, p.uA), paramB(pb, p.uB)});
-    };
-
-    // Pieces of a against b's indexed segments.
-    std::vector<PieceRef> piecesA;
-    for (int i = 0; i < a.segmentCount(); ++i)
-        piecesA.push_back({&a.segments()[i], nullptr, i});
-    for (const auto& p : extA)
-        piecesA.push_back({&p.curve, &p, p.segment});
-    const SegmentIndex& indexB = b.index();
-    for (const PieceRef& pa : piecesA) {
-        candidatesNear(b, *pa.curve, [&](int j) { test(pa, {&b.segments()[j], nullptr, j}); });
-        for (int j : indexB.unbounded())
-            test(pa, {&b.segments()[j], nullptr, j});
-    }
-    // b's extensions against a's bounded segments through a's index, and against a's unbounded pieces.
-    for (const auto& p : extB) {
-        const SegmentIndex& indexA = a.index();
-        const PieceRef pb{&p.curve, &p, p.segment};
-        candidatesNear(a, p.curve, [&](int i) { test({&a.segments()[i], nullptr, i}, pb); });
-        for (int i : indexA.unbounded())
-            test({&a.segments()[i], nullptr, i}, pb);
-        for (size_t k = 0; k < extA.size(); ++k)
-            test({&extA[k].curve, &extA[k], extA[k].segment}, pb);
-    }
-
-    // Order along a; a point found on two neighbouring segments (a vertex) has the same parameter on a
-    // from both and is reported once. Only neighbours in parameter order need comparing.
-    std::sort(hits.begin(), hits.end(), [](const CurveHit& x, const CurveHit& y) { return x.paramA < y.paramA; });
-    std::vector<CurveHit> merged;
-    const double tol = meetTolerance(a.segments().front(), b.segments().front());
-    const auto repeats = [&](const CurveHit& h) {
-        for (auto it = merged.rbegin(); it != merged.rend() && h.paramA - it->paramA <= kSameParamWindow; ++it)
-            if (distance(it->point, h.point) <= tol)
-                return true;
-        return false;
-    };
-    for (const CurveHit& h : hits)
-        if (!repeats(h))
-            merged.push_back(h);
-    // A closed a meets b at its start vertex at both ends of its parameter range.
-    if (a.isClosed() && merged.size() > 1 && distance(merged.front().point, merged.back().point) <= tol)
-        merged.pop_back();
-    return merged;
-}
-
-std::vector<ProbeHit> probeComposite(const Composite2d& c, bool extend, const Linear2d& probe)
-{
-    std::vector<ProbeHit> hits;
-    if (c.segments().empty())
-        return hits;
-    hits.reserve(kTypicalProbeHits);
-    const double tol = meetTolerance(probe, c.segments().front());
-    const auto test = [&](const Curve2d& piece, const auto& toParam) {
-        if (const auto* l = std::get_if<Linear2d>(&piece)) {
-            double uA = 0.0, uB = 0.0;
-            switch (quickLinearMeet(probe, *l, tol, uA, uB)) {
-            case QuickMeet::Apart:
-                return;
-            case QuickMeet::Crossing:
-                hits.push_back({probe.pointAt(uA), uA, toParam(uB)});
-                return;
-            case QuickMeet::Undecided:
-                break;
-            }
-        }
-        for (const MeetPoint& m : intersect(probe, piece, tol))
-            hits.push_back({m.point, m.uA, toParam(m.uB)});
-    };
-    const SegmentIndex& index = c.indexFor(probe);
-    index.query(probe, [&](int i) { test(c.segments()[i], [&](double u) { return c.paramOfSegment(i, u); }); });
-    for (int i : index.unbounded())
-        test(c.segments()[i], [&](double u) { return c.paramOfSegment(i, u); });
-    if (extend && !c.isClosed())
-        for (const Composite2d::Piece& p : c.extensionPieces())
-            test(p.curve, [&](double u) { return c.paramOf(p, u); });
-    std::sort(hits.begin(), hits.end(), [](const ProbeHit& x, const ProbeHit& y) { return x.uProbe < y.uProbe; });
-    // Merge in place: a point found on the two segments at a vertex is kept once.
-    size_t kept = 0;
-    for (size_t i = 0; i < hits.size(); ++i)
-        if (kept == 0 || distance(hits[kept - 1].point, hits[i].point) > tol)
-            hits[kept++] = hits[i];
-    hits.resize(kept);
-    return hits;
-}
-
-bool compositesOverlap(const Composite2d& a, const Composite2d& b)
-{
-    bool overlap = false;
-    for (const Curve2d& s : a.segments()) {
-        candidatesNear(b, s, [&](int j) {
-            overlap = overlap || intersect(s, b.segments()[j]).kind == MeetCase::Overlap;
-        });
-        if (overlap)
-            break;
-    }
-    return overlap;
 }
 
 } // namespace host

@@ -7,25 +7,19 @@
 #include "host/geometry/Curve2d.h"
 #include "host/geometry/Intersect2d.h"
 
-#include <memory>
 #include <vector>
 
 namespace host {
 
-class SegmentIndex;
-
 enum class CompositeBuild {
     Ok,
-    NoVertices,      // an empty vertex list
-    InvalidBulge,    // a bulge or a coordinate that is not finite
+    NoVertices,   // an empty vertex list
+    InvalidBulge, // a bulge or a coordinate that is not finite
 };
 
-// A point where two curves meet, with the parameter along each (in each curve's own convention).
-struct CurveHit {
-    Point2d point;
-    double paramA = 0.0;
-    double paramB = 0.0;
-};
+// The segment a composite parameter falls in: its integer part, clamped to [0, count - 1] before it is made an
+// integer (a parameter far beyond the int range, or NaN, gives an end segment, never an undefined conversion).
+int segmentAt(double param, int count);
 
 class Composite2d {
 public:
@@ -43,6 +37,10 @@ public:
     const std::vector<Point2d>& vertices() const { return vertices_; }
     bool isClosed() const { return closed_; }
     int segmentCount() const { return static_cast<int>(segments_.size()); }
+    // The ends of segment i as the vertices give them (the exact input coordinates, shared by the two segments
+    // that meet at a vertex); an end no vertex gives is computed from the segment.
+    Point2d segmentStart(int i) const;
+    Point2d segmentEnd(int i) const;
     double endParam() const { return static_cast<double>(segments_.size()); }
 
     Point2d startPoint() const;
@@ -76,40 +74,10 @@ public:
     double paramOf(const Piece& piece, double u) const;
     double paramOfSegment(int segment, double u) const;
 
-    // The packed spatial index of the segments, built on first use and kept while the composite lives.
-    const SegmentIndex& index() const;
-    // The index to search for a straight probe: a composite probed again and again along one direction
-    // (as inside tests do) gets an index of its own turned to that direction, where the probe is a thin box.
-    const SegmentIndex& indexFor(const Linear2d& probe) const;
-
 private:
     std::vector<Curve2d> segments_;
     std::vector<Point2d> vertices_;
     bool closed_ = false;
-    mutable std::shared_ptr<const SegmentIndex> index_;
-    struct AlignedIndex {
-        Vector2d direction;
-        int probes = 0;
-        std::shared_ptr<const SegmentIndex> index;
-    };
-    mutable std::vector<AlignedIndex> aligned_;
 };
-
-// All points where two composites meet, ordered along a, coincident points once. extendA / extendB
-// extend an open composite's end segments (closed ones are never extended). Costs about
-// (n + m) log(n + m) plus the number of close pairs, through the segment indexes.
-std::vector<CurveHit> intersectComposites(const Composite2d& a, bool extendA, const Composite2d& b, bool extendB);
-// Where a straight probe (segment, ray or line) meets a composite (its end segments extended when
-// extend and open): ordered along the probe, coincident points once. The index finds the candidate
-// segments, so a ray costs a search along its path, not a scan.
-struct ProbeHit {
-    Point2d point;
-    double uProbe = 0.0;
-    double param = 0.0; // on the composite
-};
-std::vector<ProbeHit> probeComposite(const Composite2d& c, bool extend, const Linear2d& probe);
-
-// Whether the composites share a stretch (collinear or concentric overlap) somewhere.
-bool compositesOverlap(const Composite2d& a, const Composite2d& b);
 
 } // namespace host

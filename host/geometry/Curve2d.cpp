@@ -1,5 +1,11 @@
 #include "host/geometry/Curve2d.h"
 
+#include "host/geometry/Conic.h"
+#include "host/geometry/Overloaded.h"
+#include "host/geometry/RootFinding.h"
+
+#include <boost/math/quadrature/gauss.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,26 +13,14 @@
 namespace host {
 
 namespace {
-// An arc whose sweep is this close to a whole turn is a full circle (angles carry rounding).
-constexpr double kFullTurnSlack = 1e-12;
 // Elliptical arc length: Gauss-Legendre on pieces of at most this many radians; with 8 nodes the
 // error is far below the point tolerance for any ratio above 1e-3.
 constexpr double kEllipsePieceAngle = kPi / 16.0;
 // Samples per full turn that seed the Newton search for the nearest point of an ellipse.
 constexpr int kEllipseSeedSamples = 64;
 constexpr int kNewtonSteps = 40;
-constexpr int kBisectionSteps = 200;
-
-template <class... F> struct Overloaded : F... { using F::operator()...; };
-template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 double clampTo(double u, double hi) { return std::clamp(u, 0.0, hi); }
-
-// Angle travelled from startAngle in the arc's sense, in [0, 2pi).
-double travelled(double startAngle, double sense, double angle)
-{
-    return normalizeAngle(sense * (angle - startAngle));
-}
 
 // Nearer of the two ends for a point whose projection falls in the gap of an arc.
 double nearerEnd(const Curve2d& c, const Point2d& p, double hi)
@@ -38,23 +32,16 @@ double ellipseSpeed(const Ellipse2d& e, double u) { return e.derivativeAt(u).len
 
 double ellipseLength(const Ellipse2d& e, double u)
 {
-    static constexpr std::array<double, 8> nodes = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
-                                                    -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
-                                                    0.7966664774136267,  0.9602898564975363};
-    static constexpr std::array<double, 8> weights = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
-                                                      0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
-                                                      0.2223810344533745, 0.1012285362903763};
     if (u <= 0.0)
         return 0.0;
+    // Gauss-Legendre with 8 nodes on pieces of at most kEllipsePieceAngle.
     const int pieces = std::max(1, static_cast<int>(std::ceil(u / kEllipsePieceAngle)));
     const double h = u / pieces;
+    const auto speed = [&](double t) { return ellipseSpeed(e, t); };
     double total = 0.0;
-    for (int k = 0; k < pieces; ++k) {
-        const double mid = (k + 0.5) * h;
-        for (size_t i = 0; i < nodes.size(); ++i)
-            total += weights[i] * ellipseSpeed(e, mid + 0.5 * h * nodes[i]);
-    }
-    return 0.5 * h * total;
+    for (int k = 0; k < pieces; ++k)
+        total += boost::math::quadrature::gauss<double, 8>::integrate(speed, k * h, (k + 1) * h);
+    return total;
 }
 
 double ellipseClosestParam(const Ellipse2d& e, const Point2d& p, double hi, bool wrap)
@@ -81,7 +68,7 @@ double ellipseClosestParam(const Ellipse2d& e, const Point2d& p, double hi, bool
             break;
         double next = u - g / gp;
         next = wrap ? normalizeAngle(next) : clampTo(next, hi);
-        if (std::fabs(next - u) < 1e-15)
+        if (std::fabs(next - u) < kParameterResolution)
             break;
         u = next;
     }
@@ -151,10 +138,7 @@ Point2d Ellipse2d::toUnit(const Point2d& p) const
     return {dot(v, major) / major.lengthSquared(), dot(v, mi) / mi.lengthSquared()};
 }
 
-bool Ellipse2d::isDegenerate() const
-{
-    return major.lengthSquared() == 0.0 || ratio == 0.0 || !std::isfinite(ratio);
-}
+bool Ellipse2d::isDegenerate() const { return major.lengthSquared() == 0.0 || ratio == 0.0 || !std::isfinite(ratio); }
 
 double uEnd(const Curve2d& c)
 {
@@ -179,12 +163,11 @@ Point2d endPoint(const Curve2d& c) { return pointAt(c, uEnd(c)); }
 
 Vector2d tangentAt(const Curve2d& c, double u)
 {
-    return std::visit(Overloaded{[](const Linear2d& l) { return l.direction; },
-                                 [u](const Arc2d& a) {
-                                     return Vector2d::fromAngle(a.angleAt(u)).perpendicular() * a.sense();
-                                 },
-                                 [u](const Ellipse2d& e) { return e.derivativeAt(u).normal(); }},
-                      c);
+    return std::visit(
+        Overloaded{[](const Linear2d& l) { return l.direction; },
+                   [u](const Arc2d& a) { return Vector2d::fromAngle(a.angleAt(u)).perpendicular() * a.sense(); },
+                   [u](const Ellipse2d& e) { return e.derivativeAt(u).normal(); }},
+        c);
 }
 
 double lengthTo(const Curve2d& c, double u)
@@ -210,39 +193,33 @@ bool paramAtLength(const Curve2d& c, double dist, double& u)
         u = a->radius > 0.0 ? dist / a->radius : 0.0;
         return true;
     }
-    // Ellipse: length grows monotonically with u, so bisection always converges.
-    double lo = 0.0, hi = uEnd(c);
-    for (int i = 0; i < kBisectionSteps && hi - lo > 1e-15; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        (lengthTo(c, mid) < dist ? lo : hi) = mid;
-    }
-    u = 0.5 * (lo + hi);
+    // Ellipse: the length grows monotonically with u, so a bracketing root finder always converges.
+    u = findRoot([&](double t) { return lengthTo(c, t) - dist; }, 0.0, uEnd(c));
     return true;
 }
 
 double closestParam(const Curve2d& c, const Point2d& p, bool extend)
 {
-    return std::visit(
-        Overloaded{[&](const Linear2d& l) {
-                       if (l.isPoint())
-                           return l.uStart;
-                       const double u = dot(p - l.origin, l.direction);
-                       return extend ? u : std::clamp(u, l.uStart, l.uEnd);
-                   },
-                   [&](const Arc2d& a) {
-                       if (p == a.centre)
-                           return 0.0;
-                       const double u = travelled(a.startAngle, a.sense(), (p - a.centre).angle());
-                       if (extend || u <= a.uEnd())
-                           return u;
-                       return nearerEnd(c, p, a.uEnd());
-                   },
-                   [&](const Ellipse2d& e) {
-                       if (extend || e.isFull())
-                           return ellipseClosestParam(e.extended(), p, kTwoPi, true);
-                       return ellipseClosestParam(e, p, e.uEnd(), false);
-                   }},
-        c);
+    return std::visit(Overloaded{[&](const Linear2d& l) {
+                                     if (l.isPoint())
+                                         return l.uStart;
+                                     const double u = dot(p - l.origin, l.direction);
+                                     return extend ? u : std::clamp(u, l.uStart, l.uEnd);
+                                 },
+                                 [&](const Arc2d& a) {
+                                     if (p == a.centre)
+                                         return 0.0;
+                                     const double u = travelledAngle(a.startAngle, a.sense(), (p - a.centre).angle());
+                                     if (extend || u <= a.uEnd())
+                                         return u;
+                                     return nearerEnd(c, p, a.uEnd());
+                                 },
+                                 [&](const Ellipse2d& e) {
+                                     if (extend || e.isFull())
+                                         return ellipseClosestParam(e.extended(), p, kTwoPi, true);
+                                     return ellipseClosestParam(e, p, e.uEnd(), false);
+                                 }},
+                      c);
 }
 
 double distanceTo(const Curve2d& c, const Point2d& p, bool extend)
@@ -259,48 +236,61 @@ Curve2d extended(const Curve2d& c)
     return std::visit([](const auto& k) -> Curve2d { return k.extended(); }, c);
 }
 
-void Extents2d::add(const Point2d& p)
-{
-    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-}
-
-void Extents2d::add(const Extents2d& e)
-{
-    if (e.isEmpty())
-        return;
-    add(e.min);
-    add(e.max);
-}
-
-bool Extents2d::overlaps(const Extents2d& e, double margin) const
-{
-    return !(e.min.x > max.x + margin || e.max.x < min.x - margin || e.min.y > max.y + margin ||
-             e.max.y < min.y - margin);
-}
-
 Extents2d extents(const Curve2d& c)
 {
     Extents2d box;
-    box.add(startPoint(c));
-    box.add(endPoint(c));
-    if (const auto* a = std::get_if<Arc2d>(&c)) {
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            const double u = travelled(a->startAngle, a->sense(), quarter * kPi / 2);
-            if (u <= a->uEnd())
-                box.add(a->pointAt(u));
-        }
-    } else if (const auto* e = std::get_if<Ellipse2d>(&c)) {
-        const Vector2d mi = e->minor();
-        const double extremes[2] = {std::atan2(mi.x, e->major.x), std::atan2(mi.y, e->major.y)};
-        for (double t : extremes)
-            for (double t2 : {t, t + kPi}) {
-                const double u = travelled(e->startParam, e->sense(), t2);
-                if (u <= e->uEnd())
-                    box.add(e->pointAt(u));
-            }
+    if (const std::optional<ConicPiece2d> conic = conicOf(c)) {
+        addExtents(box, *conic);
+    } else {
+        box.add(startPoint(c));
+        box.add(endPoint(c));
     }
     return box;
+}
+
+std::optional<std::pair<double, double>> clippedRange(const Linear2d& l, const Extents2d& box)
+{
+    double u0 = l.uStart, u1 = l.uEnd;
+    const double o[2] = {l.origin.x, l.origin.y};
+    const double d[2] = {l.direction.x, l.direction.y};
+    const double lo[2] = {box.min.x, box.min.y};
+    const double hi[2] = {box.max.x, box.max.y};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0.0) {
+            if (o[k] < lo[k] || o[k] > hi[k])
+                return std::nullopt;
+            continue;
+        }
+        double a = (lo[k] - o[k]) / d[k], b = (hi[k] - o[k]) / d[k];
+        if (a > b)
+            std::swap(a, b);
+        u0 = std::max(u0, a);
+        u1 = std::min(u1, b);
+        if (u0 > u1)
+            return std::nullopt;
+    }
+    return std::make_pair(u0, u1);
+}
+
+Point2d turnedToAxis(const Point2d& p, const Vector2d& axis)
+{
+    return {dot(p.asVector(), axis), cross(axis, p.asVector())};
+}
+
+Curve2d turnedToAxis(const Curve2d& c, const Vector2d& axis)
+{
+    const auto turn = [&](const Vector2d& v) { return Vector2d(dot(v, axis), cross(axis, v)); };
+    return std::visit(
+        Overloaded{[&](const Linear2d& l) -> Curve2d {
+                       return Linear2d{turnedToAxis(l.origin, axis), turn(l.direction), l.uStart, l.uEnd};
+                   },
+                   [&](const Arc2d& a) -> Curve2d {
+                       return Arc2d{turnedToAxis(a.centre, axis), a.radius, a.startAngle - axis.angle(), a.sweep};
+                   },
+                   [&](const Ellipse2d& e) -> Curve2d {
+                       return Ellipse2d{turnedToAxis(e.centre, axis), turn(e.major), e.ratio, e.startParam, e.sweep};
+                   }},
+        c);
 }
 
 double areaWithChord(const Curve2d& c)

@@ -3,15 +3,21 @@
 // and elliptical arc. Each has a natural parameter u that starts at 0 at the start of the curve and
 // grows along it: length for straight curves, the angle travelled for circular and elliptical arcs.
 
+#include "host/geometry/Extents.h"
 #include "host/geometry/Tolerance.h"
 #include "host/geometry/Vectors.h"
 
-#include <limits>
+#include <optional>
+#include <utility>
 #include <variant>
 
 namespace host {
 
-inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// The angle travelled from startAngle to angle in the sense given (+1 counter-clockwise, -1 clockwise), in [0, 2pi).
+inline double travelledAngle(double startAngle, double sense, double angle)
+{
+    return normalizeAngle(sense * (angle - startAngle));
+}
 
 // origin + u * direction for u in [uStart, uEnd]; direction is a unit vector, or zero for a
 // zero-length segment (then the curve is the single point origin). Rays and lines have infinite ends.
@@ -96,17 +102,13 @@ bool paramAtLength(const Curve2d& c, double distance, double& u);
 double closestParam(const Curve2d& c, const Point2d& p, bool extend = false);
 double distanceTo(const Curve2d& c, const Point2d& p, bool extend = false);
 Curve2d extended(const Curve2d& c);
-// A box around a bounded curve (exact for lines and arcs, tight for ellipses).
-struct Extents2d {
-    Point2d min{kInfinity, kInfinity};
-    Point2d max{-kInfinity, -kInfinity};
-
-    bool isEmpty() const { return min.x > max.x; }
-    void add(const Point2d& p);
-    void add(const Extents2d& e);
-    bool overlaps(const Extents2d& e, double margin) const;
-};
+// The box of a bounded curve (exact).
 Extents2d extents(const Curve2d& c);
+// The part of a straight curve's parameter range [u0, u1] inside a box (Liang-Barsky); nothing when it misses.
+std::optional<std::pair<double, double>> clippedRange(const Linear2d& l, const Extents2d& box);
+// The curve turned by the rotation that takes the unit vector `axis` to +x (about the origin).
+Curve2d turnedToAxis(const Curve2d& c, const Vector2d& axis);
+Point2d turnedToAxis(const Point2d& p, const Vector2d& axis);
 // Signed area between the curve and its chord, swept from the start point: positive when the curve
 // runs counter-clockwise around that figure. 0 for straight curves.
 double areaWithChord(const Curve2d& c);

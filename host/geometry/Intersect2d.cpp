@@ -1,5 +1,8 @@
 #include "host/geometry/Intersect2d.h"
 
+#include "host/geometry/Orientation.h"
+#include "host/geometry/RootFinding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -7,21 +10,14 @@
 namespace host {
 
 namespace {
-// Meeting points are equal within this fraction of the figures' size as well (rounding grows with size).
-constexpr double kRelativeSizeTolerance = 1e-12;
 // Samples per full turn when marching along a conic to bracket its meetings with an ellipse.
 constexpr int kMarchSamplesPerTurn = 256;
-constexpr int kRootRefineSteps = 100;
 // Probes between two roots that decide whether they are one touch smeared by rounding.
 constexpr int kTouchProbes = 8;
-// Below this |sin| between two unit directions, lines are treated as parallel.
-constexpr double kParallelSine = 1e-14;
 // The quick decision leaves crossings flatter than this (as sine) and within this many tolerances
 // (scaled by the crossing angle) of an end to the full test.
 constexpr double kQuickMinSine = 1e-6;
 constexpr double kQuickMarginFactor = 8.0;
-
-double travelled(double start, double sense, double angle) { return normalizeAngle(sense * (angle - start)); }
 
 // Accepts u on [lo, hi] within slack and clamps it there.
 bool acceptOnRange(double& u, double lo, double hi, double slack)
@@ -36,7 +32,7 @@ bool acceptOnRange(double& u, double lo, double hi, double slack)
 // parameter units; a parameter just below a whole turn is the start seen from the other side.
 bool acceptOnTurn(double angle, double start, double sense, double hi, double slack, double& u)
 {
-    u = travelled(start, sense, angle);
+    u = travelledAngle(start, sense, angle);
     if (u <= hi + slack) {
         u = std::min(u, hi);
         return true;
@@ -58,20 +54,20 @@ public:
     }
     Meet finish(bool overlap)
     {
-        std::sort(found_.begin(), found_.begin() + count_, [](const MeetPoint& a, const MeetPoint& b) { return a.uA < b.uA; });
+        std::sort(found_.begin(), found_.begin() + count_,
+                  [](const MeetPoint& a, const MeetPoint& b) { return a.uA < b.uA; });
         Meet m;
         for (size_t i = 0; i < count_; ++i) {
             const MeetPoint& p = found_[i];
-            const bool repeat = std::any_of(m.begin(), m.end(), [&](const MeetPoint& q) {
-                return distance(p.point, q.point) <= tol_;
-            });
+            const bool repeat =
+                std::any_of(m.begin(), m.end(), [&](const MeetPoint& q) { return distance(p.point, q.point) <= tol_; });
             if (!repeat && m.count < static_cast<int>(m.points.size()))
                 m.points[m.count++] = p;
         }
         if (overlap)
             m.kind = MeetCase::Overlap;
         else
-            m.kind = m.count == 0 ? MeetCase::None
+            m.kind = m.count == 0   ? MeetCase::None
                      : m.count == 1 ? MeetCase::One
                      : m.count == 2 ? MeetCase::Two
                                     : MeetCase::Several;
@@ -209,42 +205,22 @@ Meet marchAlong(const Curve2d& a, const Curve2d& b, double tol)
     const auto gAt = [&](double u) { return conicDistance(b, pointAt(a, u)); };
     std::vector<double> roots;
     for (int i = 0; i < samples; ++i) {
-        double lo = hi * i / samples, up = hi * (i + 1) / samples;
+        const double lo = hi * i / samples, up = hi * (i + 1) / samples;
         if (g[i] == 0.0)
             roots.push_back(lo);
-        if ((g[i] < 0.0) != (g[i + 1] < 0.0) && g[i + 1] != 0.0 && g[i] != 0.0) {
-            double glo = g[i];
-            for (int k = 0; k < kRootRefineSteps && up - lo > 1e-15; ++k) {
-                const double mid = 0.5 * (lo + up);
-                const double gm = gAt(mid);
-                if ((gm < 0.0) == (glo < 0.0)) {
-                    lo = mid;
-                    glo = gm;
-                } else {
-                    up = mid;
-                }
-            }
-            roots.push_back(0.5 * (lo + up));
-        }
+        if ((g[i] < 0.0) != (g[i + 1] < 0.0) && g[i + 1] != 0.0 && g[i] != 0.0)
+            roots.push_back(findRoot(gAt, lo, up));
     }
     if (g[samples] == 0.0)
         roots.push_back(hi);
-    // Touches: local minima of |g| that do not change sign, refined by golden section.
+    // Touches: local minima of |g| that do not change sign, refined by Brent's minimiser.
     for (int i = 1; i < samples; ++i) {
         if (std::fabs(g[i]) > std::fabs(g[i - 1]) || std::fabs(g[i]) > std::fabs(g[i + 1]))
             continue;
         if ((g[i - 1] < 0.0) != (g[i + 1] < 0.0))
             continue;
-        double lo = hi * (i - 1) / samples, up = hi * (i + 1) / samples;
-        const double r = 0.5 * (std::sqrt(5.0) - 1.0);
-        for (int k = 0; k < kRootRefineSteps && up - lo > 1e-15; ++k) {
-            const double m1 = up - r * (up - lo), m2 = lo + r * (up - lo);
-            if (std::fabs(gAt(m1)) < std::fabs(gAt(m2)))
-                up = m2;
-            else
-                lo = m1;
-        }
-        const double u = 0.5 * (lo + up);
+        const double u =
+            findMinimum([&](double t) { return std::fabs(gAt(t)); }, hi * (i - 1) / samples, hi * (i + 1) / samples);
         if (std::fabs(gAt(u)) <= tol)
             roots.push_back(u);
     }
@@ -320,11 +296,23 @@ QuickMeet quickLinearMeet(const Linear2d& a, const Linear2d& b, double tol, doub
     uB = cross(w, a.direction) / denom;
     // Parameters within this much of an end are left to the full test (tolerance, vertices).
     const double margin = kQuickMarginFactor * tol / std::fabs(denom);
-    const bool outside = uA < a.uStart - margin || uA > a.uEnd + margin || uB < b.uStart - margin || uB > b.uEnd + margin;
+    const bool outside =
+        uA < a.uStart - margin || uA > a.uEnd + margin || uB < b.uStart - margin || uB > b.uEnd + margin;
     if (outside)
         return QuickMeet::Apart;
-    const bool inside = uA > a.uStart + margin && uA < a.uEnd - margin && uB > b.uStart + margin && uB < b.uEnd - margin;
-    return inside ? QuickMeet::Crossing : QuickMeet::Undecided;
+    const bool inside =
+        uA > a.uStart + margin && uA < a.uEnd - margin && uB > b.uStart + margin && uB < b.uEnd - margin;
+    if (!inside)
+        return QuickMeet::Undecided;
+    // A crossing is certain only when b's ends lie strictly on opposite sides of a's line (decided exactly);
+    // otherwise the rounded parameters misled and the full test decides.
+    if (b.isBounded()) {
+        const Point2d a0 = a.origin, a1 = a.origin + a.direction;
+        const Side s0 = orientation(a0, a1, b.pointAt(b.uStart)), s1 = orientation(a0, a1, b.pointAt(b.uEnd));
+        if (s0 == Side::On || s0 == s1)
+            return QuickMeet::Undecided;
+    }
+    return QuickMeet::Crossing;
 }
 
 Meet meetLinearArc(const Linear2d& a, const Arc2d& b, double tol)
@@ -380,7 +368,8 @@ Meet meetArcArc(const Arc2d& a, const Arc2d& b, double tol)
     const double x = (d * d + a.radius * a.radius - b.radius * b.radius) / (2.0 * d);
     const double y2 = a.radius * a.radius - x * x;
     const Vector2d ex = cc / d;
-    const bool touching = std::fabs(d - (a.radius + b.radius)) <= tol || std::fabs(d - std::fabs(a.radius - b.radius)) <= tol || y2 <= 0.0;
+    const bool touching = std::fabs(d - (a.radius + b.radius)) <= tol ||
+                          std::fabs(d - std::fabs(a.radius - b.radius)) <= tol || y2 <= 0.0;
     const double y = touching ? 0.0 : std::sqrt(y2);
     const int n = touching ? 1 : 2;
     for (int i = 0; i < n; ++i) {
@@ -410,8 +399,8 @@ Meet meetLinearEllipse(const Linear2d& a, const Ellipse2d& b, double tol)
     const double h = foot.asVector().length();
     const Point2d footWorld = a.pointAt(t0);
     // World distance from the foot to the ellipse along the ray from the centre: small means a touch.
-    const double gap = h > 0.0 ? distance(footWorld, b.centre + b.major * (foot.x / h) + b.minor() * (foot.y / h))
-                               : kInfinity;
+    const double gap =
+        h > 0.0 ? distance(footWorld, b.centre + b.major * (foot.x / h) + b.minor() * (foot.y / h)) : kInfinity;
     if (h > 1.0 && gap > tol)
         return out.finish(false);
     std::array<double, 2> ts{t0, t0};

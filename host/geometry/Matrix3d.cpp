@@ -1,14 +1,10 @@
 #include "host/geometry/Matrix3d.h"
 
+#include "host/geometry/Tolerance.h"
+
 #include <cmath>
 
 namespace host {
-
-namespace {
-// A determinant of the 3x3 part this small relative to the cube of the largest entry means
-// the axes are (numerically) dependent and the transformation cannot be undone.
-constexpr double kSingularRelativeDeterminant = 1e-14;
-} // namespace
 
 Matrix3d::Matrix3d()
 {

@@ -1,45 +1,47 @@
 #pragma once
-// A packed static R-tree (Boost.Geometry, bulk-loaded) of the boxes of a composite's bounded segments,
-// so that "which segments come near this piece" costs a logarithmic search, not a scan.
+// A packed static R-tree (Boost.Geometry, bulk-loaded) of the boxes of a composite's bounded segments, so that
+// "which segments come near this piece" costs a logarithmic search, not a scan. Built once; queries do not change
+// it, so one index may be searched from several threads.
 
 #include "host/geometry/Curve2d.h"
+#include "host/geometry/FunctionRef.h"
 
-#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace host {
 
+// The boxes of the bounded segments in a frame turned so that `axis` points along +x (the world's frame: (1, 0)),
+// each given to `box` with its segment's index; the unbounded segments (rays, lines) are gathered apart. Answers
+// the union of the boxes.
+Extents2d visitSegmentBoxes(const std::vector<Curve2d>& segments, const Vector2d& axis,
+                            FunctionRef<void(const Extents2d&, int)> box, std::vector<int>& unbounded);
+// How much index boxes of figures within `bounds` are grown: a small fraction of the coordinates' size, far above
+// any meeting tolerance, so that searches need no tolerance of their own.
+double indexPadding(const Extents2d& bounds);
+
 class SegmentIndex {
 public:
-    // The boxes are taken in a frame turned so that `axis` points along +x: straight probes along the
-    // axis then become thin horizontal boxes, the cheapest query there is. The default frame is the world's.
-    explicit SegmentIndex(const std::vector<Curve2d>& segments, const Vector2d& axis = Vector2d(1.0, 0.0));
+    explicit SegmentIndex(const std::vector<Curve2d>& segments);
     ~SegmentIndex();
     SegmentIndex(const SegmentIndex&) = delete;
     SegmentIndex& operator=(const SegmentIndex&) = delete;
 
-    // The union of all indexed boxes in the index's frame (empty when nothing was indexed).
+    // The union of the indexed (padded) boxes; empty when nothing was indexed.
     const Extents2d& bounds() const { return bounds_; }
-    // Segments whose box overlaps the given box. Indexed boxes are padded by a small fraction of the
-    // coordinates' size, well above any meeting tolerance, so callers need no margin.
-    void query(const Extents2d& box, const std::function<void(int)>& visit) const;
-    // Segments whose box a straight piece (segment, ray or line) passes through; rays and lines are
-    // clipped to the indexed bounds first, so they are found without scanning every segment.
-    void query(const Linear2d& piece, const std::function<void(int)>& visit) const;
+    // Segments whose box overlaps the given box.
+    void query(const Extents2d& box, FunctionRef<void(int)> visit) const;
+    // Segments whose box a straight piece (segment, ray or line) passes through; rays and lines are clipped to the
+    // bounds first, so they are found without scanning every segment.
+    void query(const Linear2d& piece, FunctionRef<void(int)> visit) const;
     // Segments not indexed because they are unbounded (rays, lines).
     const std::vector<int>& unbounded() const { return unbounded_; }
-    const Vector2d& axis() const { return axis_; }
 
 private:
     struct Tree;
     std::unique_ptr<Tree> tree_;
-    Point2d toFrame(const Point2d& p) const;
-    Extents2d frameBox(const Extents2d& worldBox) const;
-
-    Vector2d axis_;
-    Extents2d bounds_;       // in the index's frame
-    Extents2d paddedBounds_; // in the index's frame
+    Extents2d bounds_;
     std::vector<int> unbounded_;
 };
 

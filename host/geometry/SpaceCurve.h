@@ -1,32 +1,64 @@
 #pragma once
-// The geometry of a curve entity in space, with the entity's own parameter, curve queries and
-// intersections in space or projected onto a plane. Planar curves (arcs, circles, ellipses, 2D and
-// lightweight polylines) are kept as a plan form in their own plane; straight curves (lines, rays,
-// infinite lines, 3D polylines) as a chain of 3D vertices.
+// The geometry of a curve entity in space, with the entity's own parameter and its curve queries. A curve takes
+// one of two forms: planar curves (arcs, circles, ellipses, 2D and lightweight polylines) keep a plan form in
+// their own plane, prepared for searches; straight curves (lines, rays, infinite lines, 3D polylines) keep a
+// chain of 3D vertices. Immutable once made. Intersections: SpaceIntersect.h; projections: PlaneProjection.h.
 
-#include "host/geometry/Composite2d.h"
-#include "host/geometry/Plane.h"
+#include "host/geometry/Extents.h"
+#include "host/geometry/Frame.h"
+#include "host/geometry/PreparedComposite.h"
 
+#include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace host {
 
-struct Box3d {
-    Point3d min{kInfinity, kInfinity, kInfinity};
-    Point3d max{-kInfinity, -kInfinity, -kInfinity};
+// A planar curve: its plan form in its own plane's coordinates (composite parameters).
+struct PlanarForm {
+    Frame plane;
+    std::shared_ptr<const PreparedComposite> plan;
 
-    bool isEmpty() const { return min.x > max.x; }
-    void add(const Point3d& p);
+    const Composite2d& composite() const { return plan->composite(); }
+    Point3d lift(const Point2d& q) const { return plane.fromPlane(q); }
 };
 
-// Intersection modes of intersectWith.
-enum class ExtendMode { None = 0, ExtendThis = 1, ExtendOther = 2, ExtendBoth = 3 };
+// A straight piece in space: origin + u * direction (unit, or zero for a point), u in [uStart, uEnd]; the owning
+// curve's own parameter is paramBase + paramPerU * u.
+struct StraightPiece {
+    Point3d origin;
+    Vector3d direction;
+    double uStart = 0.0;
+    double uEnd = 0.0;
+    double paramBase = 0.0;
+    double paramPerU = 1.0;
+
+    Point3d at(double u) const { return origin + direction * u; }
+    double param(double u) const { return paramBase + paramPerU * u; }
+    bool isPoint() const { return direction.lengthSquared() == 0.0; }
+    // The parameter of the piece's point nearest q.
+    double closestU(const Point3d& q) const;
+};
+
+// A straight curve: a chain of 3D vertices (a closed chain repeats its first vertex at the end); a ray or an
+// infinite line keeps its base and base + unit direction. Composite parameter: vertex index plus fraction.
+struct ChainForm {
+    enum class Unbounded { No, End, Both };
+    std::vector<Point3d> vertices;
+    bool closed = false;
+    Unbounded unbounded = Unbounded::No;
+
+    int segmentCount() const;
+    // The point at a composite parameter; the first and last segments run on beyond the ends.
+    Point3d pointAt(double compositeParam) const;
+    // The straight pieces, with own parameters by paramScale per segment; extend runs an open chain's end pieces
+    // (a ray's start) to infinity.
+    std::vector<StraightPiece> pieces(bool extend, double paramScale) const;
+};
 
 class SpaceCurve {
 public:
-    enum class Form { Planar, Straight };
-
     // Entity conventions: a line's parameter is the length from its start; a ray's and an infinite
     // line's the length from the base point; arcs and circles go by angle from the x axis of their plane
     // (arbitrary-axis rule), ellipses by their ellipse parameter, polylines by vertex index plus fraction.
@@ -45,11 +77,16 @@ public:
                                                     const std::vector<double>& bulges, bool closed);
     static std::optional<SpaceCurve> polyline3d(const std::vector<Point3d>& vertices, bool closed);
 
-    Form form() const { return form_; }
-    const Plane& plane() const { return plane_; }
-    const Composite2d& planForm() const { return plan_; }
+    // The form: exactly one of these is there.
+    const PlanarForm* planar() const { return std::get_if<PlanarForm>(&form_); }
+    const ChainForm* chain() const { return std::get_if<ChainForm>(&form_); }
     bool isClosed() const;
-    bool isBounded() const { return unbounded_ == Unbounded::No; }
+    bool isBounded() const;
+
+    // The entity's own parameter of a composite parameter, and back.
+    double ownParam(double compositeParam) const { return paramOffset_ + paramScale_ * compositeParam; }
+    double compositeParam(double own) const;
+    double paramScale() const { return paramScale_; }
 
     double startParam() const;
     double endParam() const;
@@ -68,46 +105,16 @@ public:
     double area() const;
     // Seen from the tip of the plane's normal (straight curves: from +z).
     bool isClockwise() const;
-    // Computed once and kept: the curve does not change after it is made.
-    const Box3d& extents() const;
-
-    // The curve's plan form projected onto plane p (coordinates in p's own axes), with the same
-    // composite parameters as the curve's own plan form.
-    Composite2d projectedOnto(const Plane& p) const;
+    const Extents3d& extents() const { return extents_; }
 
 private:
-    enum class Unbounded { No, End, Both };
+    SpaceCurve(PlanarForm planar, double paramOffset, double paramScale);
+    SpaceCurve(ChainForm chain, double paramScale);
 
-    double ownParam(double compositeParam) const { return paramOffset_ + paramScale_ * compositeParam; }
-    double compositeParam(double own) const;
-    Point3d lift(const Point2d& q) const { return plane_.fromPlaneCoords(q); }
-    // The chain's point at a composite parameter; the first and last segments run on beyond the ends.
-    Point3d chainPoint(double compositeParam) const;
-    Box3d computeExtents() const;
-
-    Form form_ = Form::Straight;
-    Plane plane_;
-    Composite2d plan_;              // planar: in plane coordinates
-    std::vector<Point3d> vertices_; // straight: the chain (a ray or line: base and base + direction)
-    bool closed_ = false;
-    Unbounded unbounded_ = Unbounded::No;
+    std::variant<PlanarForm, ChainForm> form_;
     double paramOffset_ = 0.0;
     double paramScale_ = 1.0;
-    mutable std::optional<Box3d> extents_;
-
-    friend struct SpaceCurveAccess;
+    Extents3d extents_;
 };
-
-// Points where a and b meet, lying on a, ordered by a's parameter, coincident points once. With a
-// projection plane both are projected onto it first (they meet "as seen along its normal").
-// Extending makes a straight piece infinite, an arc its full circle, an ellipse the full ellipse,
-// and an open polyline's first and last segments run on beyond its ends; closed curves are not extended.
-std::vector<Point3d> intersectWith(const SpaceCurve& a, const SpaceCurve& b, ExtendMode mode,
-                                   const Plane* projection = nullptr);
-
-// How many distinct points the ray from base along direction meets the curve in, both seen in the world
-// XY plane: the same count as intersectWith(ray, curve, None, XY) gives, without making the points
-// (inside tests ask this by the hundred thousand).
-int planRayHitCount(const SpaceCurve& curve, const Point3d& base, const Vector3d& direction);
 
 } // namespace host

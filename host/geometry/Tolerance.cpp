@@ -30,10 +30,7 @@ Tolerance setGlobalTolerance(const Tolerance& tol)
     return previous;
 }
 
-double coordinateMagnitude(const Point3d& p)
-{
-    return std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
-}
+double coordinateMagnitude(const Point3d& p) { return std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}); }
 double coordinateMagnitude(const Point2d& p) { return std::max(std::fabs(p.x), std::fabs(p.y)); }
 
 bool isEqual(const Point3d& a, const Point3d& b, const Tolerance& tol)
@@ -48,14 +45,8 @@ bool isEqual(const Point2d& a, const Point2d& b, const Tolerance& tol)
     return (b - a).length() <= tol.pointTolerance(magnitude);
 }
 
-bool isEqual(const Vector3d& a, const Vector3d& b, const Tolerance& tol)
-{
-    return (b - a).length() <= tol.equalVector;
-}
-bool isEqual(const Vector2d& a, const Vector2d& b, const Tolerance& tol)
-{
-    return (b - a).length() <= tol.equalVector;
-}
+bool isEqual(const Vector3d& a, const Vector3d& b, const Tolerance& tol) { return (b - a).length() <= tol.equalVector; }
+bool isEqual(const Vector2d& a, const Vector2d& b, const Tolerance& tol) { return (b - a).length() <= tol.equalVector; }
 
 bool isEqualLength(double a, double b, const Tolerance& tol)
 {

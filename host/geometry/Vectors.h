@@ -3,9 +3,11 @@
 // "point - point = vector" and "point + vector = point" are the only ways to mix them.
 
 #include <cmath>
+#include <limits>
 
 namespace host {
 
+inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kTwoPi = 2.0 * kPi;
 
@@ -35,9 +37,24 @@ struct Vector2d {
     constexpr Vector2d operator-() const { return {-x, -y}; }
     constexpr Vector2d operator*(double s) const { return {x * s, y * s}; }
     constexpr Vector2d operator/(double s) const { return {x / s, y / s}; }
-    Vector2d& operator+=(const Vector2d& v) { x += v.x; y += v.y; return *this; }
-    Vector2d& operator-=(const Vector2d& v) { x -= v.x; y -= v.y; return *this; }
-    Vector2d& operator*=(double s) { x *= s; y *= s; return *this; }
+    Vector2d& operator+=(const Vector2d& v)
+    {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    Vector2d& operator-=(const Vector2d& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
+    Vector2d& operator*=(double s)
+    {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2d& v) const { return x == v.x && y == v.y; }
     constexpr bool operator!=(const Vector2d& v) const { return !(*this == v); }
 
@@ -75,10 +92,7 @@ inline double Vector2d::angleTo(const Vector2d& v) const
 {
     return std::fabs(std::atan2(cross(*this, v), dot(*this, v)));
 }
-inline double Vector2d::signedAngleTo(const Vector2d& v) const
-{
-    return std::atan2(cross(*this, v), dot(*this, v));
-}
+inline double Vector2d::signedAngleTo(const Vector2d& v) const { return std::atan2(cross(*this, v), dot(*this, v)); }
 
 struct Point2d {
     double x = 0.0;
@@ -90,18 +104,25 @@ struct Point2d {
     constexpr Point2d operator+(const Vector2d& v) const { return {x + v.x, y + v.y}; }
     constexpr Point2d operator-(const Vector2d& v) const { return {x - v.x, y - v.y}; }
     constexpr Vector2d operator-(const Point2d& p) const { return {x - p.x, y - p.y}; }
-    Point2d& operator+=(const Vector2d& v) { x += v.x; y += v.y; return *this; }
-    Point2d& operator-=(const Vector2d& v) { x -= v.x; y -= v.y; return *this; }
+    Point2d& operator+=(const Vector2d& v)
+    {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    Point2d& operator-=(const Vector2d& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
     constexpr bool operator==(const Point2d& p) const { return x == p.x && y == p.y; }
     constexpr bool operator!=(const Point2d& p) const { return !(*this == p); }
 
     constexpr Vector2d asVector() const { return {x, y}; }
     double distanceTo(const Point2d& p) const { return (p - *this).length(); }
     // Rotation about a centre, counter-clockwise for positive angles.
-    Point2d rotatedBy(double angle, const Point2d& centre) const
-    {
-        return centre + (*this - centre).rotatedBy(angle);
-    }
+    Point2d rotatedBy(double angle, const Point2d& centre) const { return centre + (*this - centre).rotatedBy(angle); }
     Point2d rotatedBy(double angle) const { return rotatedBy(angle, Point2d(0.0, 0.0)); }
 };
 
@@ -129,9 +150,27 @@ struct Vector3d {
     constexpr Vector3d operator-() const { return {-x, -y, -z}; }
     constexpr Vector3d operator*(double s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3d operator/(double s) const { return {x / s, y / s, z / s}; }
-    Vector3d& operator+=(const Vector3d& v) { x += v.x; y += v.y; z += v.z; return *this; }
-    Vector3d& operator-=(const Vector3d& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
-    Vector3d& operator*=(double s) { x *= s; y *= s; z *= s; return *this; }
+    Vector3d& operator+=(const Vector3d& v)
+    {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
+    Vector3d& operator-=(const Vector3d& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        z -= v.z;
+        return *this;
+    }
+    Vector3d& operator*=(double s)
+    {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector3d& v) const { return x == v.x && y == v.y && z == v.z; }
     constexpr bool operator!=(const Vector3d& v) const { return !(*this == v); }
 
@@ -160,10 +199,7 @@ constexpr Vector3d cross(const Vector3d& a, const Vector3d& b)
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-inline double Vector3d::angleTo(const Vector3d& v) const
-{
-    return std::atan2(cross(*this, v).length(), dot(*this, v));
-}
+inline double Vector3d::angleTo(const Vector3d& v) const { return std::atan2(cross(*this, v).length(), dot(*this, v)); }
 inline double Vector3d::angleTo(const Vector3d& v, const Vector3d& reference) const
 {
     const Vector3d c = cross(*this, v);
@@ -189,8 +225,20 @@ struct Point3d {
     constexpr Point3d operator+(const Vector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
     constexpr Point3d operator-(const Vector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
     constexpr Vector3d operator-(const Point3d& p) const { return {x - p.x, y - p.y, z - p.z}; }
-    Point3d& operator+=(const Vector3d& v) { x += v.x; y += v.y; z += v.z; return *this; }
-    Point3d& operator-=(const Vector3d& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
+    Point3d& operator+=(const Vector3d& v)
+    {
+        x += v.x;
+        y += v.y;
+        z += v.z;
+        return *this;
+    }
+    Point3d& operator-=(const Vector3d& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        z -= v.z;
+        return *this;
+    }
     constexpr bool operator==(const Point3d& p) const { return x == p.x && y == p.y && z == p.z; }
     constexpr bool operator!=(const Point3d& p) const { return !(*this == p); }
 
@@ -209,6 +257,12 @@ struct Point3d {
 };
 
 inline double distance(const Point3d& a, const Point3d& b) { return a.distanceTo(b); }
+
+// Every coordinate finite (no NaN, no infinity).
+inline bool isFinite(const Vector2d& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool isFinite(const Point2d& p) { return isFinite(p.asVector()); }
+inline bool isFinite(const Vector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool isFinite(const Point3d& p) { return isFinite(p.asVector()); }
 constexpr Point3d midpoint(const Point3d& a, const Point3d& b)
 {
     return {a.x + 0.5 * (b.x - a.x), a.y + 0.5 * (b.y - a.y), a.z + 0.5 * (b.z - a.z)};

@@ -15,13 +15,23 @@ namespace terrain {
 
 // What new storage holds before it is written.
 struct StorageDefaultConstructed {
-    template <class T> static void fill(T* items, int n) { std::fill(items, items + n, T{}); }
+    template <class T>
+    static void fill(T* items, int n)
+    {
+        std::fill(items, items + n, T{});
+    }
 };
 struct StorageZeroFilled {
-    template <class T> static void fill(T* items, int n) { std::memset(static_cast<void*>(items), 0, sizeof(T) * n); }
+    template <class T>
+    static void fill(T* items, int n)
+    {
+        std::memset(static_cast<void*>(items), 0, sizeof(T) * n);
+    }
 };
 struct StorageUninitialised {
-    template <class T> static void fill(T*, int) {}
+    template <class T>
+    static void fill(T*, int)
+    {}
 };
 
 // Where storage comes from; a failed allocation gives null, never an exception.

@@ -30,15 +30,9 @@ __attribute__((destructor)) void onProcessDetach()
 
 } // namespace
 
-void* moduleHandle()
-{
-    return storedModuleHandle;
-}
+void* moduleHandle() { return storedModuleHandle; }
 
-const host::ExtensionModule& extensionModule()
-{
-    return extensionRecord;
-}
+const host::ExtensionModule& extensionModule() { return extensionRecord; }
 
 } // namespace terrain
 

@@ -52,25 +52,13 @@ double power10(double base, int exponent)
     return exponent < 0 ? 1.0 / result : result;
 }
 
-double randomBetween(double low, double high)
-{
-    return std::rand() * (high - low) / RAND_MAX + low;
-}
+double randomBetween(double low, double high) { return std::rand() * (high - low) / RAND_MAX + low; }
 
-double randomBetween()
-{
-    return std::rand() * kRandomUpperBound / RAND_MAX;
-}
+double randomBetween() { return std::rand() * kRandomUpperBound / RAND_MAX; }
 
-int sortInts(IntArray& values, int ascending)
-{
-    return exchangeSort(values, ascending);
-}
+int sortInts(IntArray& values, int ascending) { return exchangeSort(values, ascending); }
 
-int sortDoubles(DoubleArray& values, int ascending)
-{
-    return exchangeSort(values, ascending);
-}
+int sortDoubles(DoubleArray& values, int ascending) { return exchangeSort(values, ascending); }
 
 void reverseIds(IdArray& ids)
 {

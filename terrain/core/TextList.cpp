@@ -13,8 +13,8 @@ int TextList::add(const std::string& text)
 const std::string& TextList::at(int index) const
 {
     if (index < 0 || index >= count())
-        throw std::out_of_range("TextList index " + std::to_string(index) + " outside [0, " +
-                                std::to_string(count()) + ")");
+        throw std::out_of_range("TextList index " + std::to_string(index) + " outside [0, " + std::to_string(count()) +
+                                ")");
     return texts_[static_cast<std::size_t>(index)];
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The module's plain value types: points, plan directions and drawing-object identifiers.
 
-#include "host/database/ObjectId.h"
+#include "host/core/ObjectId.h"
 #include "host/geometry/Vectors.h"
 
 namespace terrain {

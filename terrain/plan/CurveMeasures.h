@@ -1,7 +1,6 @@
 #pragma once
 // Simple measurements of curves and point lists.
 
-#include "host/database/Database.h"
 #include "terrain/core/Arrays.h"
 #include "terrain/core/Export.h"
 

@@ -1,119 +1,119 @@
 #include "terrain/plan/InsideTests.h"
 
-#include "host/entities/Ray.h"
-#include "terrain/curves/PolylineData.h"
-#include "terrain/plan/CurveAccess.h"
+#include "host/geometry/CompositeMeet.h"
+#include "terrain/core/HostCalls.h"
+#include "terrain/core/Results.h"
 #include "terrain/plan/PlanConstants.h"
 
-#include "terrain/curves/Drawing.h"
+#include <cmath>
+#include <cstdlib>
 
 namespace terrain {
 
+using detail::Drawing;
+using detail::PreparedPlan;
+
 namespace {
 
-constexpr int kAsDrawn = 0;
-
-// Crossings of the ray from `from` along `direction` with the curve, in plan.
-std::vector<host::Point3d> rayCrossings(const host::Curve& curve, const Point3& from, const Vector2& direction)
+// The directions the inside test casts its rays along, as unit vectors; the curves it probes are prepared for them.
+const std::vector<host::Vector2d>& insideTestDirections()
 {
-    const host::Ray ray({from.x, from.y, 0.0}, {direction.x, direction.y, 0.0});
-    return detail::meetPoints(ray, curve, kAsDrawn, true);
+    static const std::vector<host::Vector2d> directions{toHost(kInsideTestDirection1).normal(),
+                                                        toHost(kInsideTestDirection2).normal()};
+    return directions;
 }
 
-// Odd when the ray from the point meets the curve an odd number of times (in plan).
-bool oddHits(const host::Curve& curve, const Point3& from, const Vector2& direction)
+// Odd when the ray from the point along the unit direction crosses the plan an odd number of times.
+bool oddCrossings(const host::PreparedComposite& plan, const Point3& from, const host::Vector2d& direction)
 {
-    int count = 0;
-    return curve.countPlanRayHits({from.x, from.y, 0.0}, {direction.x, direction.y, 0.0}, count) ==
-               host::ErrorStatus::eOk &&
-           count % 2 == 1;
+    return host::rayCrossingCount(plan, host::Linear2d{{from.x, from.y}, direction, 0.0, host::kInfinity}) % 2 == 1;
 }
 
-bool insideOpen(const host::Curve& curve, const Point3& point)
+// Ray parity along the first test direction, or else along the second.
+bool inside(const host::PreparedComposite& plan, const Point3& point)
 {
-    return oddHits(curve, point, kInsideTestDirection1) || oddHits(curve, point, kInsideTestDirection2);
+    const std::vector<host::Vector2d>& directions = insideTestDirections();
+    return oddCrossings(plan, point, directions[0]) || oddCrossings(plan, point, directions[1]);
+}
+
+// The first midpoint of a chord between non-neighbouring vertices (the first vertex's chords first) that lies
+// inside; three vertices give the point halfway between vertex 2 and the middle of edge 0-1.
+std::optional<Point3> interiorOf(const Drawing& drawing, EntityId polyline, const Point3& given)
+{
+    const std::optional<std::vector<detail::PolylineVertex>> read = detail::readPolyline(drawing, polyline);
+    if (!read || read->size() < 3)
+        return std::nullopt;
+    const std::vector<detail::PolylineVertex>& v = *read;
+    const int n = static_cast<int>(v.size());
+    if (n == 3) {
+        const double mx = 0.5 * (v[0].position.x + v[1].position.x), my = 0.5 * (v[0].position.y + v[1].position.y);
+        return Point3(0.5 * (mx + v[2].position.x), 0.5 * (my + v[2].position.y), given.z);
+    }
+    // Many probes of one outline: prepared once for them.
+    const std::optional<PreparedPlan> plan = detail::preparedPlan(drawing, polyline, insideTestDirections());
+    if (!plan)
+        return std::nullopt;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            if (std::abs(i - j) <= 1)
+                continue;
+            const Point3 mid(0.5 * (v[i].position.x + v[j].position.x), 0.5 * (v[i].position.y + v[j].position.y));
+            if (inside(**plan, mid))
+                return Point3(mid.x, mid.y, given.z);
+        }
+    return std::nullopt;
+}
+
+// Beyond each crossing of the ray from the centre, along the ray, by the outward offset: the first such point that
+// lies outside.
+std::optional<Point3> outsideOf(const Drawing& drawing, EntityId polyline, const Point3& centre)
+{
+    const std::optional<PreparedPlan> plan = detail::preparedPlan(drawing, polyline, insideTestDirections());
+    const auto crossings =
+        detail::meet(detail::temporaryRay(Point3(centre.x, centre.y), host::Vector3d(toHost(kOutsideRayDirection))),
+                     detail::curveGeometry(drawing, polyline), 0, detail::Seen::InPlan);
+    if (!plan || !crossings)
+        return std::nullopt;
+    for (const Point3& p : *crossings) {
+        const host::Vector2d d(p.x - centre.x, p.y - centre.y);
+        const double len = d.length();
+        if (len == 0.0)
+            continue;
+        const Point3 q(p.x + d.x / len * kOutwardOffset, p.y + d.y / len * kOutwardOffset, centre.z);
+        if (!inside(**plan, q))
+            return q;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int isInsideClosedCurve(Point3 point, EntityId curve)
 {
-    host::Database& db = detail::drawing();
+    const Drawing drawing;
     point.z = 0.0;
-    bool inside = false;
-    detail::withCurve(db, curve, [&](const host::Curve& c) { inside = insideOpen(c, point); });
-    return inside ? 1 : 0;
+    const std::optional<PreparedPlan> plan = detail::preparedPlan(drawing, curve, insideTestDirections());
+    return detail::succeeded(plan && inside(**plan, point));
 }
 
 int isOnCurve(const Point3& point, EntityId curve)
 {
-    host::Database& db = detail::drawing();
-    bool on = false;
-    detail::withCurve(db, curve, [&](const host::Curve& c) {
-        host::Point3d closest;
-        on = c.getClosestPointTo(toHost(point), closest) == host::ErrorStatus::eOk &&
-             host::distance(closest, toHost(point)) < kOnCurveTolerance;
-    });
-    return on ? 1 : 0;
+    const Drawing drawing;
+    const std::optional<host::Point3d> closest =
+        detail::withCurve(drawing, curve, [&](const host::Curve& c) { return detail::closestPoint(c, toHost(point)); });
+    return detail::succeeded(closest && host::distance(*closest, toHost(point)) < kOnCurveTolerance);
 }
 
 int interiorPoint(EntityId polyline, Point3& point)
 {
-    host::Database& db = detail::drawing();
-    PointArray v;
-    polylineVertices(polyline, v);
-    const int n = v.count();
-    if (n < 3)
-        return 0;
-    if (n == 3) {
-        const double mx = 0.5 * (v[0].x + v[1].x), my = 0.5 * (v[0].y + v[1].y);
-        point.x = 0.5 * (mx + v[2].x);
-        point.y = 0.5 * (my + v[2].y);
-        return 1;
-    }
-    // Midpoints of chords between non-neighbouring vertices, the first vertex's chords first. The
-    // polyline stays open for read throughout so each test reuses its geometry.
-    bool found = false;
-    detail::withCurve(db, polyline, [&](const host::Curve& c) {
-        for (int i = 0; i < n && !found; ++i)
-            for (int j = 0; j < n && !found; ++j) {
-                if (std::abs(i - j) <= 1)
-                    continue;
-                const Point3 mid(0.5 * (v[i].x + v[j].x), 0.5 * (v[i].y + v[j].y), 0.0);
-                if (insideOpen(c, mid)) {
-                    point.x = mid.x;
-                    point.y = mid.y;
-                    found = true;
-                }
-            }
-    });
-    return found ? 1 : 0;
+    return detail::deliver(interiorOf(Drawing(), polyline, point), point);
 }
 
 int outsidePointOnRay(EntityId polyline, Point3& point)
 {
-    host::Database& db = detail::drawing();
-    Point3 centre = point;
-    if (interiorPoint(polyline, centre) == 0)
-        return 0;
-    bool found = false;
-    detail::withCurve(db, polyline, [&](const host::Curve& c) {
-        for (const host::Point3d& p : rayCrossings(c, centre, kOutsideRayDirection)) {
-            // Just beyond the crossing, along the ray: k past it, whatever the size of the figure.
-            const host::Vector2d d = host::Vector2d(p.x - centre.x, p.y - centre.y);
-            const double len = d.length();
-            if (len == 0.0)
-                continue;
-            const Point3 q(p.x + d.x / len * kOutwardOffset, p.y + d.y / len * kOutwardOffset, point.z);
-            if (!insideOpen(c, q)) {
-                point.x = q.x;
-                point.y = q.y;
-                found = true;
-                return;
-            }
-        }
-    });
-    return found ? 1 : 0;
+    const Drawing drawing;
+    const std::optional<Point3> centre = interiorOf(drawing, polyline, point);
+    return detail::deliver(centre ? outsideOf(drawing, polyline, *centre) : std::nullopt, point);
 }
 
 } // namespace terrain

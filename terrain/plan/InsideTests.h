@@ -2,7 +2,6 @@
 // Whether a point lies inside a closed boundary or on a curve, a point guaranteed inside a closed
 // polyline, and a point just outside it.
 
-#include "host/database/Database.h"
 #include "terrain/core/Arrays.h"
 #include "terrain/core/Export.h"
 

@@ -1,48 +1,56 @@
 #include "terrain/plan/PlanConstructions.h"
 
 #include "host/geometry/Bulge.h"
-#include "terrain/curves/Drawing.h"
-#include "terrain/plan/PlanIntersections.h"
+#include "terrain/core/HostCalls.h"
+#include "terrain/core/Results.h"
 
 #include <cmath>
 
-#include "terrain/curves/Drawing.h"
-
 namespace terrain {
+
+using detail::Drawing;
 
 namespace {
 
-// The bulge of an arc entity: tangent of a quarter of its sweep, negative when it turns clockwise seen
-// from +z (its normal points down). Taken from the arc itself, so arcs at any elevation give their bulge.
+// The bulge of an arc entity, by the one bulge formula: its sweep counter-clockwise about its normal, which is
+// clockwise seen from +z when the normal points down. Taken from the arc itself, so arcs at any elevation give it.
 double bulgeOf(const host::Arc& arc)
 {
-    const double b = std::tan(arc.sweep() / 4.0);
-    return arc.normal().z < 0.0 ? -b : b;
+    const double sense = arc.normal().z < 0.0 ? -1.0 : 1.0;
+    return host::bulgeOfArc(host::Arc2d{{}, arc.radius(), arc.startAngle(), sense * arc.sweep()});
 }
 
-// The tangent circle's centre in user coordinates: where the normals to A P at A and to B P at B meet
-// in the user plan. a, b and p are user coordinates.
-bool tangentCentreUser(const Point3& a, const Point3& b, const Point3& p, Point3& centre)
+// Where the infinite lines through p1 p2 and p3 p4 meet, in space.
+std::optional<Point3> linesMeeting(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4)
 {
-    const host::Vector2d da = host::Vector2d(p.x - a.x, p.y - a.y).perpendicular();
-    const host::Vector2d db = host::Vector2d(p.x - b.x, p.y - b.y).perpendicular();
-    const Point3 a0(a.x, a.y, 0.0), b0(b.x, b.y, 0.0);
-    return linesMeet(a0, Point3(a.x + da.x, a.y + da.y, 0.0), b0, Point3(b.x + db.x, b.y + db.y, 0.0), centre) == 1;
+    constexpr int kExtendBoth = 3;
+    const auto points =
+        detail::meet(detail::temporaryLine(p1, p2), detail::temporaryLine(p3, p4), kExtendBoth, detail::Seen::InSpace);
+    if (!points || points->empty())
+        return std::nullopt;
+    return points->front();
 }
 
-double planDistance(const Point3& u, const Point3& v) { return std::hypot(u.x - v.x, u.y - v.y); }
+double planDistance(const Point3& u, const Point3& v) { return host::distance(toHost(u).toPlan(), toHost(v).toPlan()); }
 
-// The three points converted to user coordinates, and the centre there.
+// The circle tangent at A to the line A P and at B to the line B P, in user coordinates: the three points
+// converted there, and the centre where the normals to A P at A and to B P at B meet in the user plan.
 struct TangentFigure {
     Point3 a, b, p, centre;
 };
 
-bool tangentFigure(const Point3& a, const Point3& b, const Point3& p, TangentFigure& f)
+std::optional<TangentFigure> tangentFigure(const Point3& worldA, const Point3& worldB, const Point3& worldP)
 {
-    f.a = detail::worldToUser(a);
-    f.b = detail::worldToUser(b);
-    f.p = detail::worldToUser(p);
-    return tangentCentreUser(f.a, f.b, f.p, f.centre);
+    const Drawing drawing;
+    TangentFigure f{drawing.toUser(worldA), drawing.toUser(worldB), drawing.toUser(worldP), {}};
+    const host::Vector2d da = host::Vector2d(f.p.x - f.a.x, f.p.y - f.a.y).perpendicular();
+    const host::Vector2d db = host::Vector2d(f.p.x - f.b.x, f.p.y - f.b.y).perpendicular();
+    const std::optional<Point3> centre = linesMeeting(Point3(f.a.x, f.a.y), Point3(f.a.x + da.x, f.a.y + da.y),
+                                                      Point3(f.b.x, f.b.y), Point3(f.b.x + db.x, f.b.y + db.y));
+    if (!centre)
+        return std::nullopt;
+    f.centre = *centre;
+    return f;
 }
 
 } // namespace
@@ -51,20 +59,17 @@ int arcBulgeOfOpen(const host::Arc& arc, PointArray& points, DoubleArray& bulges
 {
     points.setCount(0);
     bulges.setCount(0);
-    host::Point3d s, e;
-    arc.getStartPoint(s);
-    arc.getEndPoint(e);
-    points.append(fromHost(s));
-    points.append(fromHost(e));
+    points.append(fromHost(detail::startPoint(arc).value_or(host::Point3d())));
+    points.append(fromHost(detail::endPoint(arc).value_or(host::Point3d())));
     bulges.append(bulgeOf(arc));
     return 1;
 }
 
 int arcBulge(EntityId arc, PointArray& points, DoubleArray& bulges)
 {
-    host::Database& db = detail::drawing();
+    const Drawing drawing;
     host::ObjectPtr<host::Arc> open;
-    if (db.openObject(open, arc, host::OpenMode::Read) != host::ErrorStatus::eOk) {
+    if (detail::openAs(drawing, arc, open) != host::ErrorStatus::eOk) {
         points.setCount(0);
         bulges.setCount(0);
         return 0;
@@ -83,46 +88,35 @@ int arcBulgeValue(const host::Arc* arc, double& bulge)
 
 int tangentCircleRadius(const Point3& a, const Point3& b, const Point3& p, double& radius)
 {
-    TangentFigure f;
-    if (!tangentFigure(a, b, p, f))
-        return 0;
-    radius = planDistance(f.a, f.centre);
-    return 1;
+    const std::optional<TangentFigure> f = tangentFigure(a, b, p);
+    return detail::deliver(f ? std::optional<double>(planDistance(f->a, f->centre)) : std::nullopt, radius);
 }
 
 int tangentCircleOffset(const Point3& a, const Point3& b, const Point3& p, double& offset)
 {
-    TangentFigure f;
-    if (!tangentFigure(a, b, p, f))
-        return 0;
-    offset = planDistance(f.p, f.centre) - planDistance(f.p, f.a);
-    return 1;
+    const std::optional<TangentFigure> f = tangentFigure(a, b, p);
+    return detail::deliver(
+        f ? std::optional<double>(planDistance(f->p, f->centre) - planDistance(f->p, f->a)) : std::nullopt, offset);
 }
 
 int tangentCircleCenter(const Point3& a, const Point3& b, const Point3& p, Point3& centre)
 {
-    TangentFigure f;
-    if (!tangentFigure(a, b, p, f))
-        return 0;
-    centre = detail::userToWorld(f.centre);
-    return 1;
+    const std::optional<TangentFigure> f = tangentFigure(a, b, p);
+    return detail::deliver(f ? std::optional<Point3>(Drawing().toWorld(f->centre)) : std::nullopt, centre);
 }
 
 Point3 circumcenter(const Point3& p1, const Point3& p2, const Point3& p3)
 {
     // The perpendicular bisectors of p1 p2 and p2 p3 meet at the centre.
-    const auto bisector = [](const Point3& u, const Point3& v, Point3& from, Point3& to) {
-        from = Point3(0.5 * (u.x + v.x), 0.5 * (u.y + v.y), 0.0);
+    const auto bisector = [](const Point3& u, const Point3& v) {
+        const Point3 from(0.5 * (u.x + v.x), 0.5 * (u.y + v.y));
         const host::Vector2d d = host::Vector2d(u.x - from.x, u.y - from.y).perpendicular();
-        to = Point3(from.x + d.x, from.y + d.y, 0.0);
+        return std::make_pair(from, Point3(from.x + d.x, from.y + d.y));
     };
-    Point3 a1, a2, b1, b2, centre;
-    bisector(p1, p2, a1, a2);
-    bisector(p2, p3, b1, b2);
-    if (linesMeet(a1, a2, b1, b2, centre) == 0)
-        return Point3();
-    centre.z = 0.0;
-    return centre;
+    const auto [a1, a2] = bisector(p1, p2);
+    const auto [b1, b2] = bisector(p2, p3);
+    const std::optional<Point3> centre = linesMeeting(a1, a2, b1, b2);
+    return centre ? Point3(centre->x, centre->y, 0.0) : Point3();
 }
 
 } // namespace terrain

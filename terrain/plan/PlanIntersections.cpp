@@ -1,16 +1,16 @@
 #include "terrain/plan/PlanIntersections.h"
 
 #include "host/entities/Line.h"
-#include "host/entities/Ray.h"
-#include "host/geometry/Tolerance.h"
-#include "terrain/plan/CurveAccess.h"
-
-#include "terrain/curves/Drawing.h"
+#include "terrain/core/HostCalls.h"
+#include "terrain/core/Results.h"
 
 namespace terrain {
 
-using detail::meetPoints;
-using detail::withCurve;
+using detail::curveGeometry;
+using detail::Drawing;
+using detail::meet;
+using detail::Seen;
+using detail::temporaryLine;
 
 namespace {
 
@@ -19,66 +19,49 @@ constexpr int kExtendFirst = 1;
 constexpr int kExtendSecond = 2;
 constexpr int kExtendBoth = 3;
 
-// A line through two points must have two distinct points to have a direction.
-bool isLine(const Point3& p1, const Point3& p2) { return !host::isEqual(toHost(p1), toHost(p2)); }
-
-// The points where two entities meet; false when either cannot be opened as a curve.
-bool entityMeet(host::Database& db, EntityId a, EntityId b, int mode, bool inPlan, std::vector<host::Point3d>& out)
+// The first meeting point, if the operands were there and met.
+std::optional<Point3> firstPoint(const std::optional<std::vector<Point3>>& points)
 {
-    bool opened = false;
-    withCurve(db, a, [&](const host::Curve& ca) {
-        withCurve(db, b, [&](const host::Curve& cb) {
-            opened = true;
-            out = meetPoints(ca, cb, mode, inPlan);
-        });
-    });
-    return opened;
+    if (!points || points->empty())
+        return std::nullopt;
+    return points->front();
 }
 
-int firstPoint(const std::vector<host::Point3d>& points, Point3& point)
+bool hasPoints(const std::optional<std::vector<Point3>>& points) { return points && !points->empty(); }
+
+// All meeting points into the caller's array (emptied first); 1 when there is at least one.
+int deliverAll(const std::optional<std::vector<Point3>>& points, PointArray& out)
 {
-    if (points.empty())
+    out.setCount(0);
+    if (!points)
         return 0;
-    point = fromHost(points.front());
-    return 1;
+    for (const Point3& p : *points)
+        out.append(p);
+    return detail::succeeded(out.count() > 0);
 }
 
-// A temporary line through two points against an entity (the line is the first operand).
-bool lineMeet(host::Database& db, const Point3& p1, const Point3& p2, EntityId b, int mode,
-              std::vector<host::Point3d>& out)
+// The two points with the smallest and largest user coordinate along `axis` (ties keep the earlier point).
+std::optional<std::pair<Point3, Point3>>
+extremes(const Drawing& drawing, const std::optional<std::vector<Point3>>& points, double Point3::*axis)
 {
-    if (!isLine(p1, p2))
-        return false;
-    const host::Line line(toHost(p1), toHost(p2));
-    return withCurve(db, b, [&](const host::Curve& cb) { out = meetPoints(line, cb, mode, true); });
-}
-
-std::vector<host::Point3d> twoLines(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4, int mode,
-                                    bool inPlan)
-{
-    if (!isLine(p1, p2) || !isLine(p3, p4))
-        return {};
-    return meetPoints(host::Line(toHost(p1), toHost(p2)), host::Line(toHost(p3), toHost(p4)), mode, inPlan);
-}
-
-int extremeHits(host::Database& db, const Point3& p1, const Point3& p2, EntityId b, Point3& first, Point3& second,
-                double Point3::*axis)
-{
-    std::vector<host::Point3d> points;
-    if (!lineMeet(db, p1, p2, b, kExtendBoth, points) || points.size() < 2)
-        return 0;
-    // Compared in user coordinates; ties keep the earlier point.
+    if (!points || points->size() < 2)
+        return std::nullopt;
     size_t lo = 0, hi = 0;
-    const auto userAt = [&](size_t i) { return detail::worldToUser(fromHost(points[i])).*axis; };
-    for (size_t i = 1; i < points.size(); ++i) {
+    const auto userAt = [&](size_t i) { return drawing.toUser((*points)[i]).*axis; };
+    for (size_t i = 1; i < points->size(); ++i) {
         if (userAt(i) < userAt(lo))
             lo = i;
         if (userAt(i) > userAt(hi))
             hi = i;
     }
-    first = fromHost(points[lo]);
-    second = fromHost(points[hi]);
-    return 1;
+    return std::make_pair((*points)[lo], (*points)[hi]);
+}
+
+// Two temporary lines through two points each.
+std::optional<std::vector<Point3>> twoLines(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4,
+                                            int mode, Seen seen)
+{
+    return meet(temporaryLine(p1, p2), temporaryLine(p3, p4), mode, seen);
 }
 
 } // namespace
@@ -87,164 +70,146 @@ int entitiesCross(EntityId a, EntityId b) { return entitiesMeetTyped(a, b, kAsDr
 
 int entitiesMeetTyped(EntityId a, EntityId b, int mode)
 {
-    host::Database& db = detail::drawing();
-    std::vector<host::Point3d> points;
-    return entityMeet(db, a, b, mode, true, points) && !points.empty() ? 1 : 0;
+    const Drawing drawing;
+    return detail::succeeded(hasPoints(meet(curveGeometry(drawing, a), curveGeometry(drawing, b), mode, Seen::InPlan)));
 }
 
 int entitiesMeetPointTyped(EntityId a, EntityId b, int mode, Point3& point)
 {
-    host::Database& db = detail::drawing();
-    std::vector<host::Point3d> points;
-    return entityMeet(db, a, b, mode, true, points) ? firstPoint(points, point) : 0;
+    const Drawing drawing;
+    return detail::deliver(firstPoint(meet(curveGeometry(drawing, a), curveGeometry(drawing, b), mode, Seen::InPlan)),
+                           point);
 }
 
 int lineEntitiesMeet(EntityId a, EntityId b, Point3& point)
 {
-    host::Database& db = detail::drawing();
-    if (!db.isKindOf<host::Line>(a) || !db.isKindOf<host::Line>(b))
+    const Drawing drawing;
+    if (!detail::isKind<host::Line>(drawing, a) || !detail::isKind<host::Line>(drawing, b))
         return 0;
     return entitiesMeetPointTyped(a, b, kExtendBoth, point);
 }
 
 int openEntitiesMeetExtended(const host::Curve& a, const host::Curve& b, Point3& point)
 {
-    return firstPoint(meetPoints(a, b, kExtendBoth, true), point);
+    return detail::deliver(firstPoint(meet(curveGeometry(a), curveGeometry(b), kExtendBoth, Seen::InPlan)), point);
 }
 
 int entitiesMeetSpatial(EntityId a, EntityId b)
 {
-    host::Database& db = detail::drawing();
-    std::vector<host::Point3d> points;
-    return entityMeet(db, a, b, kAsDrawn, false, points) && !points.empty() ? 1 : 0;
+    const Drawing drawing;
+    return detail::succeeded(
+        hasPoints(meet(curveGeometry(drawing, a), curveGeometry(drawing, b), kAsDrawn, Seen::InSpace)));
 }
 
 int entitiesMeetSpatialExtended(EntityId a, EntityId b)
 {
-    host::Database& db = detail::drawing();
-    std::vector<host::Point3d> points;
-    return entityMeet(db, a, b, kExtendBoth, false, points) && !points.empty() ? 1 : 0;
+    const Drawing drawing;
+    return detail::succeeded(
+        hasPoints(meet(curveGeometry(drawing, a), curveGeometry(drawing, b), kExtendBoth, Seen::InSpace)));
 }
 
 int entityPointsTyped(EntityId a, EntityId b, int mode, PointArray& points)
 {
-    host::Database& db = detail::drawing();
-    points.setCount(0);
-    std::vector<host::Point3d> found;
-    if (!entityMeet(db, a, b, mode, true, found))
-        return 0;
-    detail::toArray(found, points);
-    return points.count() > 0 ? 1 : 0;
+    const Drawing drawing;
+    return deliverAll(meet(curveGeometry(drawing, a), curveGeometry(drawing, b), mode, Seen::InPlan), points);
 }
 
 int openEntityPointsTyped(const host::Curve& a, EntityId b, int mode, PointArray& points)
 {
-    host::Database& db = detail::drawing();
-    points.setCount(0);
-    std::vector<host::Point3d> found;
-    if (!withCurve(db, b, [&](const host::Curve& cb) { found = meetPoints(a, cb, mode, true); }))
-        return 0;
-    detail::toArray(found, points);
-    return points.count() > 0 ? 1 : 0;
+    const Drawing drawing;
+    return deliverAll(meet(curveGeometry(a), curveGeometry(drawing, b), mode, Seen::InPlan), points);
 }
 
 int lineEntityPoints(const Point3& p1, const Point3& p2, EntityId b, int mode, PointArray& points)
 {
-    host::Database& db = detail::drawing();
-    points.setCount(0);
-    std::vector<host::Point3d> found;
-    if (!lineMeet(db, p1, p2, b, mode, found))
-        return 0;
-    detail::toArray(found, points);
-    return 1;
+    const Drawing drawing;
+    const std::optional<std::vector<Point3>> found =
+        meet(temporaryLine(p1, p2), curveGeometry(drawing, b), mode, Seen::InPlan);
+    deliverAll(found, points);
+    return detail::succeeded(found.has_value());
 }
 
 int linesMeet(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4, Point3& point)
 {
-    return firstPoint(twoLines(p1, p2, p3, p4, kExtendBoth, false), point);
+    return detail::deliver(firstPoint(twoLines(p1, p2, p3, p4, kExtendBoth, Seen::InSpace)), point);
 }
 
 int lineCrossesSegment(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4)
 {
-    return twoLines(p1, p2, p3, p4, kExtendFirst, true).empty() ? 0 : 1;
+    return detail::succeeded(hasPoints(twoLines(p1, p2, p3, p4, kExtendFirst, Seen::InPlan)));
 }
 
 int lineCrossesSegmentPoint(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4, Point3& point)
 {
-    return firstPoint(twoLines(p1, p2, p3, p4, kExtendFirst, true), point);
+    return detail::deliver(firstPoint(twoLines(p1, p2, p3, p4, kExtendFirst, Seen::InPlan)), point);
 }
 
 int segmentsCross(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4)
 {
-    return twoLines(p1, p2, p3, p4, kAsDrawn, true).empty() ? 0 : 1;
+    return detail::succeeded(hasPoints(twoLines(p1, p2, p3, p4, kAsDrawn, Seen::InPlan)));
 }
 
 int segmentsCrossPoint(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4, Point3& point)
 {
-    return firstPoint(twoLines(p1, p2, p3, p4, kAsDrawn, true), point);
+    return detail::deliver(firstPoint(twoLines(p1, p2, p3, p4, kAsDrawn, Seen::InPlan)), point);
 }
 
 int lineTouchesEntity(const Point3& p1, const Point3& p2, EntityId b)
 {
-    host::Database& db = detail::drawing();
-    std::vector<host::Point3d> points;
-    return lineMeet(db, p1, p2, b, kAsDrawn, points) && !points.empty() ? 1 : 0;
+    const Drawing drawing;
+    return detail::succeeded(hasPoints(meet(temporaryLine(p1, p2), curveGeometry(drawing, b), kAsDrawn, Seen::InPlan)));
 }
 
 int lineMeetsExtendedEntity(const Point3& p1, const Point3& p2, EntityId b)
 {
-    host::Database& db = detail::drawing();
-    std::vector<host::Point3d> points;
-    return lineMeet(db, p1, p2, b, kExtendSecond, points) && !points.empty() ? 1 : 0;
+    const Drawing drawing;
+    return detail::succeeded(
+        hasPoints(meet(temporaryLine(p1, p2), curveGeometry(drawing, b), kExtendSecond, Seen::InPlan)));
 }
 
 int lineMeetsEntityPoint(const Point3& p1, const Point3& p2, EntityId b, Point3& point)
 {
-    host::Database& db = detail::drawing();
-    std::vector<host::Point3d> points;
-    return lineMeet(db, p1, p2, b, kExtendFirst, points) ? firstPoint(points, point) : 0;
+    const Drawing drawing;
+    return detail::deliver(
+        firstPoint(meet(temporaryLine(p1, p2), curveGeometry(drawing, b), kExtendFirst, Seen::InPlan)), point);
 }
 
 int lineMeetsOpenEntityPoint(const Point3& p1, const Point3& p2, const host::Curve& b, Point3& point)
 {
-    if (!isLine(p1, p2))
-        return 0;
-    return firstPoint(meetPoints(host::Line(toHost(p1), toHost(p2)), b, kExtendFirst, true), point);
+    return detail::deliver(firstPoint(meet(temporaryLine(p1, p2), curveGeometry(b), kExtendFirst, Seen::InPlan)),
+                           point);
 }
 
 int rayHitsOnce(const Point3& p1, const Point3& p2, EntityId b, Point3& point)
 {
-    host::Database& db = detail::drawing();
-    if (!isLine(p1, p2))
+    const Drawing drawing;
+    const std::optional<std::vector<Point3>> points =
+        meet(detail::rayThrough(p1, p2), curveGeometry(drawing, b), kAsDrawn, Seen::InPlan);
+    if (!points || points->size() != 1)
         return 0;
-    const host::Ray ray(toHost(p1), toHost(p2) - toHost(p1));
-    std::vector<host::Point3d> points;
-    if (!withCurve(db, b, [&](const host::Curve& cb) { points = meetPoints(ray, cb, kAsDrawn, true); }))
-        return 0;
-    return points.size() == 1 ? firstPoint(points, point) : 0;
+    return detail::deliver(firstPoint(points), point);
 }
 
 int extremeHitsAlongX(const Point3& p1, const Point3& p2, EntityId b, Point3& first, Point3& second)
 {
-    host::Database& db = detail::drawing();
-    return extremeHits(db, p1, p2, b, first, second, &Point3::x);
+    const Drawing drawing;
+    const auto points = meet(temporaryLine(p1, p2), curveGeometry(drawing, b), kExtendBoth, Seen::InPlan);
+    return detail::deliver(extremes(drawing, points, &Point3::x), first, second);
 }
 
 int extremeHitsAlongY(const Point3& p1, const Point3& p2, EntityId b, Point3& first, Point3& second)
 {
-    host::Database& db = detail::drawing();
-    return extremeHits(db, p1, p2, b, first, second, &Point3::y);
+    const Drawing drawing;
+    const auto points = meet(temporaryLine(p1, p2), curveGeometry(drawing, b), kExtendBoth, Seen::InPlan);
+    return detail::deliver(extremes(drawing, points, &Point3::y), first, second);
 }
 
 int closestPointOnLine(const Point3& p1, const Point3& p2, const Point3& point, Point3& foot)
 {
-    if (!isLine(p1, p2))
+    const std::optional<detail::Geometry> line = temporaryLine(p1, p2);
+    if (!line)
         return 0;
-    const host::Line line(toHost(p1), toHost(p2));
-    host::Point3d closest;
-    if (line.getClosestPointTo(toHost(point), closest, true) != host::ErrorStatus::eOk)
-        return 0;
-    foot = fromHost(closest);
+    foot = fromHost((*line)->closestPoint(toHost(point), true));
     return 1;
 }
 

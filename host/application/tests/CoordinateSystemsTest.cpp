@@ -1,4 +1,5 @@
 #include "host/application/CoordinateSystems.h"
+
 #include "host/geometry/Tolerance.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "host/application/ModuleLoader.h"
+
 #include "host/application/ResourceChain.h"
 
 #include <gtest/gtest.h>

@@ -11,9 +11,9 @@ TEST(ResultList, BuildsEveryKindInOrderAndFreesTexts)
 {
     const double p[3] = {1.5, 2.5, 3.5};
     const std::uint64_t name[2] = {42, 7};
-    ResultBuffer* list = buildList(kind::kReal, 0.25, kind::kPoint, p, kind::kPoint3, p, kind::kShort, 2593,
-                                   kind::kText, "层 A", kind::kEntityName, name, kind::kLong, -70000, kind::kText,
-                                   static_cast<const char*>(nullptr), 0);
+    ResultBuffer* list =
+        buildList(kind::kReal, 0.25, kind::kPoint, p, kind::kPoint3, p, kind::kShort, 2593, kind::kText, "层 A",
+                  kind::kEntityName, name, kind::kLong, -70000, kind::kText, static_cast<const char*>(nullptr), 0);
     ASSERT_NE(list, nullptr);
     const ResultBuffer* e = list;
     EXPECT_EQ(e->kind, kind::kReal);

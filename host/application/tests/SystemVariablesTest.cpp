@@ -32,10 +32,10 @@ TEST_F(SystemVariablesTest, DefaultsByKind)
         const char* name;
         int kind;
     };
-    for (const Case& c : {Case{"OSMODE", kind::kShort}, Case{"snapang", kind::kReal}, Case{"SNAPUNIT", kind::kPoint},
-                          Case{"LASTPOINT", kind::kPoint3}, Case{"CLAYER", kind::kText},
-                          Case{"CMDECHO", kind::kShort}, Case{"DRAWORDERCTL", kind::kShort},
-                          Case{"VIEWCTR", kind::kPoint3}, Case{"SCREENSIZE", kind::kPoint}})
+    for (const Case& c :
+         {Case{"OSMODE", kind::kShort}, Case{"snapang", kind::kReal}, Case{"SNAPUNIT", kind::kPoint},
+          Case{"LASTPOINT", kind::kPoint3}, Case{"CLAYER", kind::kText}, Case{"CMDECHO", kind::kShort},
+          Case{"DRAWORDERCTL", kind::kShort}, Case{"VIEWCTR", kind::kPoint3}, Case{"SCREENSIZE", kind::kPoint}})
         freeList(read(c.name, c.kind));
 
     ResultBuffer* osmode = read("OSMODE", kind::kShort);
@@ -59,7 +59,7 @@ TEST_F(SystemVariablesTest, UnknownNamesWrongKindsAndReadOnlyVariablesAreErrors)
     EXPECT_EQ(application().setVariable("OSMODE", text), rt::kError);
     EXPECT_EQ(application().setVariable("OSMODE", real), rt::kError);
     EXPECT_EQ(application().setVariable("OSMODE", nullptr), rt::kError);
-    EXPECT_EQ(application().setVariable("VIEWSIZE", real), rt::kError); // read-only
+    EXPECT_EQ(application().setVariable("VIEWSIZE", real), rt::kError);       // read-only
     EXPECT_EQ(application().setVariable("SNAPANG", shortValue), rt::kNormal); // a real takes a short
     EXPECT_EQ(application().setVariable("osmode", shortValue), rt::kNormal);
     freeList(text);

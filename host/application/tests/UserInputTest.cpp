@@ -1,5 +1,5 @@
 #include "host/application/Application.h"
-#include "host/database/ModelSpace.h"
+#include "host/entities/Append.h"
 #include "host/entities/Line.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +32,12 @@ TEST_F(UserInputTest, GetPointAnswersEveryStatus)
         InputEvent event;
         int status;
     };
-    const Case cases[] = {{InputEvent::pointAt({1, 2, 3}), rt::kNormal}, {InputEvent::keyword("Close"), rt::kKeyword},
-                          {InputEvent::keyword("a"), rt::kKeyword},       {InputEvent::cancel(), rt::kCancel},
-                          {InputEvent::error(), rt::kError},              {InputEvent::enter(), rt::kNone}};
+    const Case cases[] = {{InputEvent::pointAt({1, 2, 3}), rt::kNormal},
+                          {InputEvent::keyword("Close"), rt::kKeyword},
+                          {InputEvent::keyword("a"), rt::kKeyword},
+                          {InputEvent::cancel(), rt::kCancel},
+                          {InputEvent::error(), rt::kError},
+                          {InputEvent::enter(), rt::kNone}};
     for (const Case& c : cases) {
         script.add(c.event);
         input().prepareInput(0, "Arc Close");

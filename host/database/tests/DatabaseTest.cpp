@@ -1,14 +1,12 @@
-#include "host/database/BlockTable.h"
 #include "host/database/Database.h"
+
+#include "host/database/BlockTable.h"
 #include "host/database/LayerTable.h"
 #include "host/database/LinetypeTable.h"
-#include "host/database/ModelSpace.h"
 #include "host/database/RegAppTable.h"
 #include "host/database/TextStyleTable.h"
 #include "host/database/UcsTable.h"
 #include "host/database/ViewTable.h"
-#include "host/entities/Circle.h"
-#include "host/entities/Line.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +15,33 @@ namespace {
 
 using S = ErrorStatus;
 
+// Two small kinds of drawing object, so that the database's rules are tested on the database alone.
+class Marker : public DbObject {
+public:
+    const char* typeName() const override { return "MARKER"; }
+    int value() const { return value_; }
+    ErrorStatus setValue(int value) { return assign(value_, value); }
+
+private:
+    int value_ = 0;
+};
+
+class OtherMarker : public DbObject {
+public:
+    const char* typeName() const override { return "OTHER_MARKER"; }
+};
+
 class DatabaseTest : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(db.openObjectCount(), 0); }
 
-    ObjectId appendLine(const Point3d& a = {0, 0, 0}, const Point3d& b = {1, 1, 0})
+    ObjectId appendMarker()
     {
-        auto line = std::make_unique<Line>(a, b);
+        ObjectPtr<BlockTableRecord> modelSpace;
+        EXPECT_EQ(db.openObject(modelSpace, db.modelSpaceId(), OpenMode::Write), S::eOk);
+        std::unique_ptr<DbObject> marker = std::make_unique<Marker>();
         ObjectId id;
-        EXPECT_EQ(appendToModelSpace(db, line, id), S::eOk);
+        EXPECT_EQ(modelSpace->appendObject(marker, id), S::eOk);
         return id;
     }
 
@@ -66,17 +82,17 @@ TEST_F(DatabaseTest, NewDrawingHasItsStandardRecords)
 
 TEST_F(DatabaseTest, OpenRulesManyReadersOrOneWriter)
 {
-    const ObjectId id = appendLine();
+    const ObjectId id = appendMarker();
     struct Case {
         OpenMode first;
         OpenMode second;
         S expected;
     };
-    for (const Case& c : {Case{OpenMode::Read, OpenMode::Read, S::eOk},
-                          Case{OpenMode::Read, OpenMode::Write, S::eWasOpenForRead},
-                          Case{OpenMode::Write, OpenMode::Read, S::eWasOpenForWrite},
-                          Case{OpenMode::Write, OpenMode::Write, S::eWasOpenForWrite}}) {
-        ObjectPtr<Line> a, b;
+    for (const Case& c :
+         {Case{OpenMode::Read, OpenMode::Read, S::eOk}, Case{OpenMode::Read, OpenMode::Write, S::eWasOpenForRead},
+          Case{OpenMode::Write, OpenMode::Read, S::eWasOpenForWrite},
+          Case{OpenMode::Write, OpenMode::Write, S::eWasOpenForWrite}}) {
+        ObjectPtr<Marker> a, b;
         ASSERT_EQ(db.openObject(a, id, c.first), S::eOk);
         EXPECT_EQ(db.openObject(b, id, c.second), c.expected);
         EXPECT_EQ(static_cast<bool>(b), c.expected == S::eOk);
@@ -87,30 +103,30 @@ TEST_F(DatabaseTest, OpenRulesManyReadersOrOneWriter)
 
 TEST_F(DatabaseTest, BadIdsGiveStatusesAndLeaveNothingOpen)
 {
-    const ObjectId line = appendLine();
-    ObjectPtr<Line> asLine;
-    ObjectPtr<Circle> asCircle;
-    EXPECT_EQ(db.openObject(asLine, ObjectId(), OpenMode::Read), S::eNullObjectId);
-    EXPECT_EQ(db.openObject(asLine, ObjectId(999999), OpenMode::Read), S::eInvalidObjectId);
-    EXPECT_EQ(db.openObject(asCircle, line, OpenMode::Write), S::eWrongObjectType);
-    EXPECT_EQ(db.openObject(asLine, db.layerZeroId(), OpenMode::Read), S::eWrongObjectType);
-    EXPECT_FALSE(asLine);
+    const ObjectId marker = appendMarker();
+    ObjectPtr<Marker> asMarker;
+    ObjectPtr<OtherMarker> asOther;
+    EXPECT_EQ(db.openObject(asMarker, ObjectId(), OpenMode::Read), S::eNullObjectId);
+    EXPECT_EQ(db.openObject(asMarker, ObjectId(999999), OpenMode::Read), S::eInvalidObjectId);
+    EXPECT_EQ(db.openObject(asOther, marker, OpenMode::Write), S::eWrongObjectType);
+    EXPECT_EQ(db.openObject(asMarker, db.layerZeroId(), OpenMode::Read), S::eWrongObjectType);
+    EXPECT_FALSE(asMarker);
     EXPECT_EQ(db.openObjectCount(), 0);
     EXPECT_EQ(db.erase(ObjectId()), S::eNullObjectId);
 }
 
 TEST_F(DatabaseTest, ErasedObjectsOpenOnlyForReadWhenAsked)
 {
-    const ObjectId id = appendLine();
+    const ObjectId id = appendMarker();
     ASSERT_EQ(db.erase(id), S::eOk);
     EXPECT_EQ(db.erase(id), S::eWasErased);
-    ObjectPtr<Line> line;
-    EXPECT_EQ(db.openObject(line, id, OpenMode::Write), S::eWasErased);
-    EXPECT_EQ(db.openObject(line, id, OpenMode::Write, true), S::eWasErased);
-    EXPECT_EQ(db.openObject(line, id, OpenMode::Read), S::eWasErased);
-    ASSERT_EQ(db.openObject(line, id, OpenMode::Read, true), S::eOk);
-    EXPECT_TRUE(line->isErased());
-    line.close();
+    ObjectPtr<Marker> marker;
+    EXPECT_EQ(db.openObject(marker, id, OpenMode::Write), S::eWasErased);
+    EXPECT_EQ(db.openObject(marker, id, OpenMode::Write, true), S::eWasErased);
+    EXPECT_EQ(db.openObject(marker, id, OpenMode::Read), S::eWasErased);
+    ASSERT_EQ(db.openObject(marker, id, OpenMode::Read, true), S::eOk);
+    EXPECT_TRUE(marker->isErased());
+    marker.close();
 
     ObjectPtr<BlockTableRecord> modelSpace;
     ASSERT_EQ(db.openObject(modelSpace, db.modelSpaceId(), OpenMode::Read), S::eOk);
@@ -119,63 +135,28 @@ TEST_F(DatabaseTest, ErasedObjectsOpenOnlyForReadWhenAsked)
     modelSpace.close();
 
     ASSERT_EQ(db.erase(id, false), S::eOk);
-    EXPECT_EQ(db.openObject(line, id, OpenMode::Write), S::eOk);
+    EXPECT_EQ(db.openObject(marker, id, OpenMode::Write), S::eOk);
 }
 
 TEST_F(DatabaseTest, ChangesNeedWriteAccess)
 {
-    const ObjectId id = appendLine();
-    ObjectPtr<Line> line;
-    ASSERT_EQ(db.openObject(line, id, OpenMode::Read), S::eOk);
-    EXPECT_EQ(line->setStartPoint({5, 5, 5}), S::eNotOpenForWrite);
-    EXPECT_EQ(line->erase(), S::eNotOpenForWrite);
-    EXPECT_EQ(line->startPoint(), Point3d(0, 0, 0));
+    const ObjectId id = appendMarker();
+    ObjectPtr<Marker> marker;
+    ASSERT_EQ(db.openObject(marker, id, OpenMode::Read), S::eOk);
+    EXPECT_EQ(marker->setValue(5), S::eNotOpenForWrite);
+    EXPECT_EQ(marker->erase(), S::eNotOpenForWrite);
+    EXPECT_EQ(marker->value(), 0);
 
-    ASSERT_EQ(line.upgradeOpen(), S::eOk);
-    EXPECT_EQ(line->setStartPoint({5, 5, 5}), S::eOk);
-    ASSERT_EQ(line.downgradeOpen(), S::eOk);
-    EXPECT_EQ(line->setStartPoint({6, 6, 6}), S::eNotOpenForWrite);
+    ASSERT_EQ(marker.upgradeOpen(), S::eOk);
+    EXPECT_EQ(marker->setValue(5), S::eOk);
+    ASSERT_EQ(marker.downgradeOpen(), S::eOk);
+    EXPECT_EQ(marker->setValue(6), S::eNotOpenForWrite);
+    EXPECT_EQ(marker->value(), 5);
 
-    ObjectPtr<Line> second;
+    ObjectPtr<Marker> second;
     ASSERT_EQ(db.openObject(second, id, OpenMode::Read), S::eOk);
-    EXPECT_EQ(line.upgradeOpen(), S::eWasOpenForRead); // two readers: no upgrade
+    EXPECT_EQ(marker.upgradeOpen(), S::eWasOpenForRead); // two readers: no upgrade
     EXPECT_EQ(db.openObjectCount(), 2);
-}
-
-TEST_F(DatabaseTest, AppendToModelSpaceGivesIdOfRightKind)
-{
-    auto circle = std::make_unique<Circle>(Point3d(3, 4, 0), Vector3d::zAxis(), 2.0);
-    ObjectId id;
-    ASSERT_EQ(appendToModelSpace(db, circle, id), S::eOk);
-    EXPECT_EQ(circle, nullptr);
-    EXPECT_FALSE(id.isNull());
-    ObjectPtr<Circle> opened;
-    ASSERT_EQ(db.openObject(opened, id, OpenMode::Read), S::eOk);
-    EXPECT_EQ(opened->radius(), 2.0);
-    EXPECT_EQ(opened->ownerId(), db.modelSpaceId());
-    EXPECT_EQ(opened->layerId(), db.layerZeroId());
-    EXPECT_EQ(opened->linetypeId(), db.byLayerLinetypeId());
-    EXPECT_FALSE(opened->handleText().empty());
-    opened.close();
-
-    ObjectPtr<Line> wrong;
-    EXPECT_EQ(db.openObject(wrong, id, OpenMode::Read), S::eWrongObjectType);
-}
-
-TEST_F(DatabaseTest, AppendFailureLeavesEntityWithCaller)
-{
-    std::unique_ptr<Line> nothing;
-    ObjectId id(7);
-    EXPECT_EQ(appendToModelSpace(db, nothing, id), S::eNullEntityPointer);
-    EXPECT_TRUE(id.isNull());
-
-    ObjectPtr<BlockTableRecord> reader;
-    ASSERT_EQ(db.openObject(reader, db.modelSpaceId(), OpenMode::Read), S::eOk);
-    auto line = std::make_unique<Line>(Point3d(0, 0, 0), Point3d(1, 0, 0));
-    EXPECT_EQ(appendToModelSpace(db, line, id), S::eWasOpenForRead);
-    ASSERT_NE(line, nullptr); // still the caller's
-    reader.close();
-    EXPECT_EQ(appendToModelSpace(db, line, id), S::eOk);
 }
 
 TEST_F(DatabaseTest, SymbolTableNamesAreUniqueIgnoringCase)
@@ -210,13 +191,13 @@ TEST_F(DatabaseTest, SymbolTableNamesAreUniqueIgnoringCase)
     EXPECT_EQ(zero->setColorIndex(256), S::eInvalidInput);
 }
 
-TEST_F(DatabaseTest, BlockDefinitionMadeInMemoryBringsItsEntities)
+TEST_F(DatabaseTest, BlockDefinitionMadeInMemoryBringsItsMembers)
 {
     auto block = std::make_unique<BlockTableRecord>();
     ASSERT_EQ(block->setName("Tree"), S::eOk);
-    std::unique_ptr<Entity> circle = std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::zAxis(), 1.0);
+    std::unique_ptr<DbObject> marker = std::make_unique<Marker>();
     ObjectId none;
-    ASSERT_EQ(block->appendEntity(circle, none), S::eOk);
+    ASSERT_EQ(block->appendObject(marker, none), S::eOk);
     EXPECT_TRUE(none.isNull());
     EXPECT_TRUE(block->entityIds().empty());
 
@@ -230,15 +211,15 @@ TEST_F(DatabaseTest, BlockDefinitionMadeInMemoryBringsItsEntities)
     ASSERT_EQ(db.openObject(tree, blockId, OpenMode::Read), S::eOk);
     EXPECT_FALSE(tree->isLayout());
     ASSERT_EQ(tree->entityIds().size(), 1u);
-    ObjectPtr<Circle> member;
+    ObjectPtr<Marker> member;
     ASSERT_EQ(db.openObject(member, tree->entityIds()[0], OpenMode::Read), S::eOk);
     EXPECT_EQ(member->ownerId(), blockId);
 }
 
 TEST_F(DatabaseTest, CurrentLayerMustBeALiveLayer)
 {
-    const ObjectId line = appendLine();
-    EXPECT_EQ(db.setCurrentLayerId(line), S::eWrongObjectType);
+    const ObjectId marker = appendMarker();
+    EXPECT_EQ(db.setCurrentLayerId(marker), S::eWrongObjectType);
     EXPECT_EQ(db.setCurrentLayerId(ObjectId()), S::eNullObjectId);
     EXPECT_EQ(db.currentLayerId(), db.layerZeroId());
 }

@@ -1,5 +1,5 @@
 #include "host/database/Database.h"
-#include "host/database/ModelSpace.h"
+#include "host/entities/Append.h"
 #include "host/entities/Arc.h"
 #include "host/entities/Circle.h"
 #include "host/entities/Ellipse.h"
@@ -62,18 +62,88 @@ struct QueryCase {
 TEST(CurveQueries, EveryKindAnswersInItsOwnParameter)
 {
     const std::vector<QueryCase> cases = {
-        {"line", [] { return std::make_unique<Line>(Point3d(1, 1, 0), Point3d(4, 5, 0)); }, 0, 5, 5, {1, 1, 0}, {4, 5, 0}, {2.5, 3, 0}, false},
-        {"arc", [] { return std::make_unique<Arc>(Point3d(0, 0, 0), Vector3d::zAxis(), 2.0, 0.0, kPi); }, 0, kPi, 2 * kPi,
-         {2, 0, 0}, {-2, 0, 0}, {0, 2, 0}, false},
-        {"circle", [] { return std::make_unique<Circle>(Point3d(1, 0, 0), Vector3d::zAxis(), 1.0); }, 0, kTwoPi, kTwoPi,
-         {2, 0, 0}, {2, 0, 0}, {0, 0, 0}, true},
-        {"half ellipse", [] { return std::make_unique<Ellipse>(Point3d(0, 0, 0), Vector3d::zAxis(), Vector3d(2, 0, 0), 1.0, 0.0, kPi); },
-         0, kPi, 2 * kPi, {2, 0, 0}, {-2, 0, 0}, {0, 2, 0}, false},
-        {"lightweight with a half circle", [] { return lw({{0, 0}, {2, 0}, {2, 2}}, {0, -1}, false); }, 0, 2, 2 + kPi,
-         {0, 0, 0}, {2, 2, 0}, {2 - std::cos(1.0), 1 - std::sin(1.0), 0}, false}, // clockwise arc, left of its chord
-        {"2D polyline", [] { return poly2d({{0, 0}, {3, 0}, {3, 4}}, {}); }, 0, 2, 7, {0, 0, 0}, {3, 4, 0}, {3, 0.5, 0}, false},
-        {"3D polyline", [] { return poly3d({{0, 0, 0}, {0, 0, 2}, {2, 0, 2}}); }, 0, 2, 4, {0, 0, 0}, {2, 0, 2}, {0, 0, 2}, false},
-        {"closed square", [] { return lw({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {}, true); }, 0, 4, 4, {0, 0, 0}, {0, 0, 0}, {1, 1, 0}, true},
+        {"line",
+         [] { return std::make_unique<Line>(Point3d(1, 1, 0), Point3d(4, 5, 0)); },
+         0,
+         5,
+         5,
+         {1, 1, 0},
+         {4, 5, 0},
+         {2.5, 3, 0},
+         false},
+        {"arc",
+         [] { return std::make_unique<Arc>(Point3d(0, 0, 0), Vector3d::zAxis(), 2.0, 0.0, kPi); },
+         0,
+         kPi,
+         2 * kPi,
+         {2, 0, 0},
+         {-2, 0, 0},
+         {0, 2, 0},
+         false},
+        {"circle",
+         [] { return std::make_unique<Circle>(Point3d(1, 0, 0), Vector3d::zAxis(), 1.0); },
+         0,
+         kTwoPi,
+         kTwoPi,
+         {2, 0, 0},
+         {2, 0, 0},
+         {0, 0, 0},
+         true},
+        {"half ellipse",
+         [] {
+             return std::make_unique<Ellipse>(Point3d(0, 0, 0), Vector3d::zAxis(), Vector3d(2, 0, 0), 1.0, 0.0, kPi);
+         },
+         0,
+         kPi,
+         2 * kPi,
+         {2, 0, 0},
+         {-2, 0, 0},
+         {0, 2, 0},
+         false},
+        {"lightweight with a half circle",
+         [] {
+             return lw({{0, 0}, {2, 0}, {2, 2}}, {0, -1}, false);
+         },
+         0,
+         2,
+         2 + kPi,
+         {0, 0, 0},
+         {2, 2, 0},
+         {2 - std::cos(1.0), 1 - std::sin(1.0), 0},
+         false}, // clockwise arc, left of its chord
+        {"2D polyline",
+         [] {
+             return poly2d({{0, 0}, {3, 0}, {3, 4}}, {});
+         },
+         0,
+         2,
+         7,
+         {0, 0, 0},
+         {3, 4, 0},
+         {3, 0.5, 0},
+         false},
+        {"3D polyline",
+         [] {
+             return poly3d({{0, 0, 0}, {0, 0, 2}, {2, 0, 2}});
+         },
+         0,
+         2,
+         4,
+         {0, 0, 0},
+         {2, 0, 2},
+         {0, 0, 2},
+         false},
+        {"closed square",
+         [] {
+             return lw({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {}, true);
+         },
+         0,
+         4,
+         4,
+         {0, 0, 0},
+         {0, 0, 0},
+         {1, 1, 0},
+         true},
     };
     for (const QueryCase& c : cases) {
         const std::unique_ptr<Curve> curve = c.make();
@@ -122,7 +192,7 @@ TEST(CurveQueries, AreaClockwiseAndClosestPoint)
 
 TEST(CurveIntersections, ModesProjectionAndOrder)
 {
-    const Plane xy;
+    const Frame xy;
     std::vector<Point3d> pts;
     Line a({0, 0, 0}, {1, 0, 0});
     Line b({3, 1, 7}, {3, 2, 7});

@@ -1,5 +1,5 @@
 #include "host/database/Database.h"
-#include "host/database/ModelSpace.h"
+#include "host/entities/Append.h"
 #include "host/entities/Arc.h"
 #include "host/entities/Circle.h"
 #include "host/entities/LightweightPolyline.h"
@@ -64,8 +64,12 @@ TEST(EntityExtents, CurvesIncludeTheirExtremePoints)
     EXPECT_EQ(LightweightPolyline().getGeomExtents(box), S::eInvalidExtents);
 
     // Two Chinese characters and a digit measure alike in UTF-8 and in GBK: two wide cells and a narrow one.
-    for (const char* chinese : {"\xE5\x9C\xB0\xE5\xBD\xA2" "1", "\xB5\xD8\xD0\xCE" "1"})
-        EXPECT_DOUBLE_EQ(Text({0, 0, 0}, chinese, ObjectId(), 1.0).advance(), 2.0 * kWideGlyphAdvance + kNarrowGlyphAdvance);
+    for (const char* chinese : {"\xE5\x9C\xB0\xE5\xBD\xA2"
+                                "1",
+                                "\xB5\xD8\xD0\xCE"
+                                "1"})
+        EXPECT_DOUBLE_EQ(Text({0, 0, 0}, chinese, ObjectId(), 1.0).advance(),
+                         2.0 * kWideGlyphAdvance + kNarrowGlyphAdvance);
 }
 
 TEST(EntityTransform, MirroringAnArcKeepsItsNormalAndReversesItsEnds)

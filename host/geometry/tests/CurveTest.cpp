@@ -107,7 +107,11 @@ TEST(Curve, LengthsAreasAndExtents)
         {"half arc cw", Arc2d{{0, 0}, 1, kPi, -kPi}, kPi, -kPi / 2, {{-1, 0}, {1, 1}}},
         {"circle", Arc2d::circle({1, 1}, 1), kTwoPi, kPi, {{0, 0}, {2, 2}}},
         {"full ellipse", Ellipse2d{{0, 0}, {2, 0}, 0.5, 0.0, kTwoPi}, 9.688448220547675, 2 * kPi, {{-2, -1}, {2, 1}}},
-        {"rotated ellipse", Ellipse2d{{0, 0}, {0, 2}, 0.5, 0.0, kTwoPi}, 9.688448220547675, 2 * kPi, {{-1, -2}, {1, 2}}},
+        {"rotated ellipse",
+         Ellipse2d{{0, 0}, {0, 2}, 0.5, 0.0, kTwoPi},
+         9.688448220547675,
+         2 * kPi,
+         {{-1, -2}, {1, 2}}},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(length(c.curve), c.length, e) << c.name;

@@ -1,7 +1,10 @@
 #pragma once
 // Seeded generators of plan curves for property tests, near the origin or moved to survey coordinates.
 
+#include "host/geometry/Composite2d.h"
 #include "host/geometry/Curve2d.h"
+
+#include <gtest/gtest.h>
 
 #include <random>
 
@@ -39,12 +42,18 @@ public:
     Curve2d any()
     {
         switch (std::uniform_int_distribution<int>(0, 5)(rng_)) {
-        case 0: return segment();
-        case 1: return ray();
-        case 2: return line();
-        case 3: return arc();
-        case 4: return circle();
-        default: return ellipse();
+        case 0:
+            return segment();
+        case 1:
+            return ray();
+        case 2:
+            return line();
+        case 3:
+            return arc();
+        case 4:
+            return circle();
+        default:
+            return ellipse();
         }
     }
 
@@ -53,7 +62,38 @@ private:
     Vector2d offset_;
 };
 
+// A point in space within eps of where it should be.
+inline void expectPoint(const Point3d& got, const Point3d& want, double eps, const char* what)
+{
+    EXPECT_LE(distance(got, want), eps) << what << ": got (" << got.x << ", " << got.y << ", " << got.z << ")";
+}
+
 // Allowed distance of a computed point from a curve: rounding at the curve's location plus figure size.
 inline double onCurveSlack(const Vector2d& offset) { return 1e-9 + 1e-13 * offset.length(); }
+
+// A composite of vertices and bulges moved by offset (the build is expected to succeed).
+inline Composite2d make(const std::vector<Point2d>& v, const std::vector<double>& b, bool closed, Vector2d offset = {})
+{
+    std::vector<Point2d> moved;
+    for (const Point2d& p : v)
+        moved.push_back(p + offset);
+    Composite2d c;
+    EXPECT_EQ(Composite2d::fromVertices(moved, b, closed, c), CompositeBuild::Ok);
+    return c;
+}
+
+// A random walk of n vertices with some arcs.
+inline Composite2d randomWalk(CurveGenerator& gen, int n, bool closed, double arcShare)
+{
+    std::vector<Point2d> v{gen.point()};
+    std::vector<double> b;
+    for (int i = 1; i < n; ++i)
+        v.push_back(v.back() + gen.direction() * gen.uniform(1, 10));
+    for (int i = 0; i < n; ++i)
+        b.push_back(gen.uniform(0, 1) < arcShare ? gen.uniform(-1.5, 1.5) : 0.0);
+    Composite2d c;
+    EXPECT_EQ(Composite2d::fromVertices(v, b, closed, c), CompositeBuild::Ok);
+    return c;
+}
 
 } // namespace host::testing

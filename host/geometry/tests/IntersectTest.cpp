@@ -81,35 +81,95 @@ TEST(Intersect, NamedCases)
     const Ellipse2d ellipse{{0, 0}, {4, 0}, 0.5, 0.0, kTwoPi}; // x^2/16 + y^2/4 = 1
     const double s = std::sqrt(2.0);
     const std::vector<PairCase> cases = {
-        {"crossing segments", Linear2d::segment({0, 0}, {2, 2}), Linear2d::segment({0, 2}, {2, 0}), MeetCase::One, {{1, 1}}},
-        {"segments apart", Linear2d::segment({0, 0}, {1, 1}), Linear2d::segment({0, 2}, {0.9, 1.1}), MeetCase::None, {}},
+        {"crossing segments",
+         Linear2d::segment({0, 0}, {2, 2}),
+         Linear2d::segment({0, 2}, {2, 0}),
+         MeetCase::One,
+         {{1, 1}}},
+        {"segments apart",
+         Linear2d::segment({0, 0}, {1, 1}),
+         Linear2d::segment({0, 2}, {0.9, 1.1}),
+         MeetCase::None,
+         {}},
         {"touch at end", Linear2d::segment({0, 0}, {1, 0}), Linear2d::segment({1, 0}, {1, 5}), MeetCase::One, {{1, 0}}},
         {"parallel", Linear2d::segment({0, 0}, {1, 0}), Linear2d::segment({0, 1}, {1, 1}), MeetCase::None, {}},
-        {"collinear overlap", Linear2d::segment({0, 0}, {4, 0}), Linear2d::segment({6, 0}, {2, 0}), MeetCase::Overlap, {{2, 0}, {4, 0}}},
-        {"collinear end to end", Linear2d::segment({0, 0}, {2, 0}), Linear2d::segment({2, 0}, {5, 0}), MeetCase::One, {{2, 0}}},
+        {"collinear overlap",
+         Linear2d::segment({0, 0}, {4, 0}),
+         Linear2d::segment({6, 0}, {2, 0}),
+         MeetCase::Overlap,
+         {{2, 0}, {4, 0}}},
+        {"collinear end to end",
+         Linear2d::segment({0, 0}, {2, 0}),
+         Linear2d::segment({2, 0}, {5, 0}),
+         MeetCase::One,
+         {{2, 0}}},
         {"collinear apart", Linear2d::segment({0, 0}, {1, 0}), Linear2d::segment({2, 0}, {3, 0}), MeetCase::None, {}},
         {"ray misses behind", Linear2d::ray({0, 0}, {1, 0}), Linear2d::segment({-1, -1}, {-1, 1}), MeetCase::None, {}},
-        {"line through segment", Linear2d::line({0, 0}, {1, 0}), Linear2d::segment({-7, -1}, {-7, 1}), MeetCase::One, {{-7, 0}}},
-        {"zero-length on line", Linear2d::segment({1, 0}, {1, 0}), Linear2d::segment({0, 0}, {3, 0}), MeetCase::One, {{1, 0}}},
-        {"zero-length off line", Linear2d::segment({1, 1}, {1, 1}), Linear2d::segment({0, 0}, {3, 0}), MeetCase::None, {}},
-        {"line through circle", Linear2d::line({-5, 0}, {1, 0}), Arc2d::circle({0, 0}, 2), MeetCase::Two, {{-2, 0}, {2, 0}}},
+        {"line through segment",
+         Linear2d::line({0, 0}, {1, 0}),
+         Linear2d::segment({-7, -1}, {-7, 1}),
+         MeetCase::One,
+         {{-7, 0}}},
+        {"zero-length on line",
+         Linear2d::segment({1, 0}, {1, 0}),
+         Linear2d::segment({0, 0}, {3, 0}),
+         MeetCase::One,
+         {{1, 0}}},
+        {"zero-length off line",
+         Linear2d::segment({1, 1}, {1, 1}),
+         Linear2d::segment({0, 0}, {3, 0}),
+         MeetCase::None,
+         {}},
+        {"line through circle",
+         Linear2d::line({-5, 0}, {1, 0}),
+         Arc2d::circle({0, 0}, 2),
+         MeetCase::Two,
+         {{-2, 0}, {2, 0}}},
         {"tangent line", Linear2d::line({-5, 2}, {1, 0}), Arc2d::circle({0, 0}, 2), MeetCase::One, {{0, 2}}},
-        {"line misses upper arc", Linear2d::line({-5, -1}, {1, 0}), Arc2d::fromAngles({0, 0}, 2, 0, kPi), MeetCase::None, {}},
-        {"segment into arc", Linear2d::segment({0, 0}, {5, 0}), Arc2d::fromAngles({0, 0}, 2, -kPi / 2, kPi / 2), MeetCase::One, {{2, 0}}},
-        {"circles crossing", Arc2d::circle({0, 0}, 2), Arc2d::circle({2, 0}, 2), MeetCase::Two, {{1, std::sqrt(3.0)}, {1, -std::sqrt(3.0)}}},
+        {"line misses upper arc",
+         Linear2d::line({-5, -1}, {1, 0}),
+         Arc2d::fromAngles({0, 0}, 2, 0, kPi),
+         MeetCase::None,
+         {}},
+        {"segment into arc",
+         Linear2d::segment({0, 0}, {5, 0}),
+         Arc2d::fromAngles({0, 0}, 2, -kPi / 2, kPi / 2),
+         MeetCase::One,
+         {{2, 0}}},
+        {"circles crossing",
+         Arc2d::circle({0, 0}, 2),
+         Arc2d::circle({2, 0}, 2),
+         MeetCase::Two,
+         {{1, std::sqrt(3.0)}, {1, -std::sqrt(3.0)}}},
         {"circles touching outside", Arc2d::circle({0, 0}, 1), Arc2d::circle({3, 0}, 2), MeetCase::One, {{1, 0}}},
         {"circles touching inside", Arc2d::circle({0, 0}, 3), Arc2d::circle({1, 0}, 2), MeetCase::One, {{3, 0}}},
         {"circle inside circle", Arc2d::circle({0, 0}, 3), Arc2d::circle({0.5, 0}, 1), MeetCase::None, {}},
         {"same circle", Arc2d::circle({0, 0}, 3), Arc2d::circle({0, 0}, 3), MeetCase::Overlap, {}},
-        {"arcs sharing a stretch", Arc2d::fromAngles({0, 0}, 1, 0, kPi), Arc2d::fromAngles({0, 0}, 1, kPi / 2, 1.5 * kPi), MeetCase::Overlap, {{0, 1}, {-1, 0}}},
-        {"arcs end to end", Arc2d::fromAngles({0, 0}, 1, 0, kPi / 2), Arc2d::fromAngles({0, 0}, 1, kPi / 2, kPi), MeetCase::One, {{0, 1}}},
+        {"arcs sharing a stretch",
+         Arc2d::fromAngles({0, 0}, 1, 0, kPi),
+         Arc2d::fromAngles({0, 0}, 1, kPi / 2, 1.5 * kPi),
+         MeetCase::Overlap,
+         {{0, 1}, {-1, 0}}},
+        {"arcs end to end",
+         Arc2d::fromAngles({0, 0}, 1, 0, kPi / 2),
+         Arc2d::fromAngles({0, 0}, 1, kPi / 2, kPi),
+         MeetCase::One,
+         {{0, 1}}},
         {"concentric different radii", Arc2d::circle({0, 0}, 1), Arc2d::circle({0, 0}, 2), MeetCase::None, {}},
-        {"line through ellipse", Linear2d::line({0, 1}, {1, 0}), ellipse, MeetCase::Two, {{-2 * std::sqrt(3.0), 1}, {2 * std::sqrt(3.0), 1}}},
+        {"line through ellipse",
+         Linear2d::line({0, 1}, {1, 0}),
+         ellipse,
+         MeetCase::Two,
+         {{-2 * std::sqrt(3.0), 1}, {2 * std::sqrt(3.0), 1}}},
         {"line tangent to ellipse", Linear2d::line({4, -3}, {0, 1}), ellipse, MeetCase::One, {{4, 0}}},
         {"ellipse and circle, four points", ellipse, Arc2d::circle({0, 0}, 3), MeetCase::Several, {}},
         {"ellipse touching circle", ellipse, Arc2d::circle({0, 0}, 2), MeetCase::Two, {{0, 2}, {0, -2}}},
         {"same ellipse", ellipse, ellipse, MeetCase::Overlap, {}},
-        {"diagonal through unit circle", Linear2d::segment({-2, -2}, {2, 2}), Arc2d::circle({0, 0}, s), MeetCase::Two, {{-1, -1}, {1, 1}}},
+        {"diagonal through unit circle",
+         Linear2d::segment({-2, -2}, {2, 2}),
+         Arc2d::circle({0, 0}, s),
+         MeetCase::Two,
+         {{-1, -1}, {1, 1}}},
     };
     for (const auto& place : kPlacements)
         for (const PairCase& c : cases) {
@@ -126,7 +186,8 @@ TEST(Intersect, NamedCases)
                 const bool found = std::any_of(m.begin(), m.end(), [&](const MeetPoint& p) {
                     return distance(p.point, e) <= 1e-7 + testing::onCurveSlack(place.offset);
                 });
-                EXPECT_TRUE(found) << c.name << " at " << place.name << ": missing (" << expected.x << ", " << expected.y << ")";
+                EXPECT_TRUE(found) << c.name << " at " << place.name << ": missing (" << expected.x << ", "
+                                   << expected.y << ")";
             }
         }
 }
@@ -140,7 +201,8 @@ TEST(Intersect, SwappedOperandsGiveTheSamePoints)
         ASSERT_EQ(ab.count, ba.count) << i;
         EXPECT_EQ(ab.kind, ba.kind) << i;
         for (const MeetPoint& p : ab) {
-            const bool found = std::any_of(ba.begin(), ba.end(), [&](const MeetPoint& q) { return distance(p.point, q.point) < 1e-6; });
+            const bool found = std::any_of(ba.begin(), ba.end(),
+                                           [&](const MeetPoint& q) { return distance(p.point, q.point) < 1e-6; });
             EXPECT_TRUE(found) << i;
         }
     }

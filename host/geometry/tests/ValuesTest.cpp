@@ -1,5 +1,5 @@
+#include "host/geometry/Frame.h"
 #include "host/geometry/Matrix3d.h"
-#include "host/geometry/Plane.h"
 #include "host/geometry/Tolerance.h"
 #include "host/geometry/Vectors.h"
 
@@ -26,7 +26,8 @@ TEST(Vectors, AnglesAndRotations)
         Vector2d v;
         double angle;
     };
-    const Case cases[] = {{{1, 0}, 0.0}, {{0, 1}, kPi / 2}, {{-1, 0}, kPi}, {{0, -2}, 1.5 * kPi}, {{1, -1}, 1.75 * kPi}};
+    const Case cases[] = {
+        {{1, 0}, 0.0}, {{0, 1}, kPi / 2}, {{-1, 0}, kPi}, {{0, -2}, 1.5 * kPi}, {{1, -1}, 1.75 * kPi}};
     for (const Case& c : cases) {
         EXPECT_NEAR(c.v.angle(), c.angle, kExact);
         const Vector2d back = Vector2d::fromAngle(c.angle, c.v.length());
@@ -63,7 +64,8 @@ TEST(Matrix3d, ElementaryTransforms)
     const Point3d p(1, 2, 3);
     expectNear(Matrix3d::translation({1, 1, 1}).transform(p), {2, 3, 4}, kExact);
     expectNear(Matrix3d::scaling(2.0, {1, 1, 1}).transform(p), {1, 3, 5}, kExact);
-    expectNear(Matrix3d::rotation(kPi / 2, Vector3d::zAxis(), {1, 0, 0}).transform(Point3d(2, 0, 7)), {1, 1, 7}, kExact);
+    expectNear(Matrix3d::rotation(kPi / 2, Vector3d::zAxis(), {1, 0, 0}).transform(Point3d(2, 0, 7)), {1, 1, 7},
+               kExact);
     expectNear(Matrix3d::mirroring({0, 0, 1}, Vector3d::zAxis()).transform(p), {1, 2, -1}, kExact);
     // Vectors ignore translation.
     const Vector3d v = Matrix3d::translation({5, 5, 5}).transform(Vector3d(1, 0, 0));
@@ -79,8 +81,8 @@ TEST(Matrix3d, AlignCoordSysAndInverse)
 {
     const Point3d fromOrigin(3.5e6, 5e5, 10);
     const Vector3d fx = Vector3d(1, 1, 0).normal(), fy = Vector3d(-1, 1, 0).normal(), fz = Vector3d::zAxis();
-    const Matrix3d m = Matrix3d::alignCoordSys(fromOrigin, fx, fy, fz, Point3d(), Vector3d::xAxis(),
-                                               Vector3d::yAxis(), Vector3d::zAxis());
+    const Matrix3d m = Matrix3d::alignCoordSys(fromOrigin, fx, fy, fz, Point3d(), Vector3d::xAxis(), Vector3d::yAxis(),
+                                               Vector3d::zAxis());
     // A point given in the from-system lands on its coordinates.
     const Point3d local = fromOrigin + fx * 2.0 + fy * 3.0 + fz * 4.0;
     expectNear(m.transform(local), {2, 3, 4}, 1e-9);
@@ -109,25 +111,29 @@ TEST(Matrix3d, SingularHasNoInverse)
     EXPECT_FALSE(Matrix3d::scaling(1e-3).isSingular());
 }
 
-TEST(Plane, ProjectionAndAxes)
+TEST(Frame, ProjectionAndAxes)
 {
-    const Plane xy;
+    const Frame xy;
     expectNear(xy.project({3, 4, 5}), {3, 4, 0}, kExact);
     EXPECT_EQ(xy.xAxis().x, 1.0);
     EXPECT_EQ(xy.yAxis().y, 1.0);
 
-    const Plane tilted({0, 0, 1}, {0, 1, 1});
-    Point3d along;
-    ASSERT_TRUE(tilted.project({0, 5, 5}, Vector3d::zAxis(), along));
-    EXPECT_TRUE(tilted.isOn(along));
-    EXPECT_NEAR(along.y, 5.0, kExact);
-    EXPECT_FALSE(tilted.project({0, 5, 5}, Vector3d(1, 0, 0), along));
+    const Frame tilted = Frame::fromNormal({0, 1, 1}, {0, 0, 1});
+    const std::optional<Point3d> along = tilted.project({0, 5, 5}, Vector3d::zAxis());
+    ASSERT_TRUE(along);
+    EXPECT_TRUE(tilted.isOn(*along));
+    EXPECT_NEAR(along->y, 5.0, kExact);
+    EXPECT_FALSE(tilted.project({0, 5, 5}, Vector3d(1, 0, 0)));
     // Plane coordinates round-trip and the axes form a right-handed frame.
     const Point3d p = tilted.project({2, -3, 7});
-    expectNear(tilted.fromPlaneCoords(tilted.toPlaneCoords(p)), p, 1e-12);
+    expectNear(tilted.fromPlane(tilted.toPlane(p)), p, 1e-12);
     expectNear(Point3d() + cross(tilted.xAxis(), tilted.yAxis()), Point3d() + tilted.normal(), 1e-12);
     // A zero normal still gives a usable plane.
-    EXPECT_EQ(Plane({1, 1, 1}, {0, 0, 0}).normal().z, 1.0);
+    EXPECT_EQ(Frame::fromNormal({0, 0, 0}, {1, 1, 1}).normal().z, 1.0);
+    // Frame coordinates of points and displacements round-trip.
+    const Point3d q(3.5e6, 5e5, 12.0);
+    expectNear(tilted.toWorld(tilted.fromWorld(q)), q, 1e-9);
+    expectNear(Point3d() + tilted.toWorld(tilted.fromWorld(Vector3d(1, 2, 3))), Point3d(1, 2, 3), 1e-12);
 }
 
 TEST(Tolerance, HoldsNearOriginAndAtSurveyCoordinates)

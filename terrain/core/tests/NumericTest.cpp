@@ -124,9 +124,9 @@ TEST(Numeric, IsLeftTurn)
         Point3 a, b, c;
         bool left;
     };
-    for (const Case& c : {Case{{0, 0}, {1, 0}, {1, 1}, true}, Case{{0, 0}, {1, 0}, {1, -1}, false},
-                          Case{{0, 0}, {1, 1}, {2, 2}, false}, Case{{0, 0}, {1, 1}, {0, 0}, false},
-                          Case{{3.5e6, 5e5}, {3.5e6 + 1, 5e5 + 1}, {3.5e6 + 2, 5e5 + 2}, false}})
+    for (const Case& c :
+         {Case{{0, 0}, {1, 0}, {1, 1}, true}, Case{{0, 0}, {1, 0}, {1, -1}, false}, Case{{0, 0}, {1, 1}, {2, 2}, false},
+          Case{{0, 0}, {1, 1}, {0, 0}, false}, Case{{3.5e6, 5e5}, {3.5e6 + 1, 5e5 + 1}, {3.5e6 + 2, 5e5 + 2}, false}})
         EXPECT_EQ(isLeftTurn(c.a, c.b, c.c), c.left) << c.c.x << "," << c.c.y;
 }
 

@@ -1,12 +1,11 @@
-#include "../../curves/tests/DrawingFixture.h"
-
 #include "host/entities/PointEntity.h"
 #include "host/geometry/Bulge.h"
-#include "terrain/curves/PolylineData.h"
+#include "terrain/curves/PolylineReaders.h"
 #include "terrain/plan/CurveMeasures.h"
 #include "terrain/plan/InsideTests.h"
 #include "terrain/plan/PlanConstructions.h"
 #include "terrain/plan/PlanIntersections.h"
+#include "terrain/testing/DrawingFixture.h"
 
 #include <cmath>
 #include <random>
@@ -143,6 +142,11 @@ TEST(PlanIntersections, PointServices)
     EXPECT_EQ(closestPointOnLine(Point3(0, 0, 0), Point3(1, 1, 0), Point3(2, 0, 0), p), 1);
     EXPECT_TRUE(near(p, Point3(1, 1, 0)));
     EXPECT_EQ(closestPointOnLine(Point3(1, 1, 0), Point3(1, 1, 0), Point3(2, 0, 0), p), 0);
+    // A very short line extended far: the meeting point lies some 2e21 of its lengths beyond its end.
+    EXPECT_EQ(lineCrossesSegmentPoint(Point3(0, 0, 0), Point3(5e-10, 0, 0), Point3(1e12, -1, 0), Point3(1e12, 1, 0), p),
+              1);
+    EXPECT_NEAR(p.x, 1e12, 1.0);
+    EXPECT_NEAR(p.y, 0.0, 1e-6);
 }
 
 // Winding number of a closed polygon around a point (independent of the ray method).
@@ -246,7 +250,8 @@ TEST(PlanConstructions, BulgesTangentCirclesCircumcentre)
     };
     const Case cases[] = {
         {"half circle counter-clockwise", d.arc({0, 0, 0}, 1, 0, host::kPi), 1.0},
-        {"half circle seen from below (clockwise in plan)", d.arc({0, 0, 0}, 1, 0, host::kPi, -host::Vector3d::zAxis()), -1.0},
+        {"half circle seen from below (clockwise in plan)", d.arc({0, 0, 0}, 1, 0, host::kPi, -host::Vector3d::zAxis()),
+         -1.0},
         {"quarter", d.arc({0, 0, 5}, 2, 0, host::kPi / 2), std::tan(host::kPi / 8)},
     };
     for (const Case& c : cases) {
@@ -296,6 +301,14 @@ TEST(CurveMeasures, MeasuresAndExtents)
     EXPECT_EQ(d.closed(measureCurve(line, NAN, pts)), 0);
     EXPECT_EQ(d.closed(measureCurve(line, 20.0, pts)), 0);
     EXPECT_EQ(d.closed(measureCurve(line, 1e-5, pts)), 0); // more points than allowed: refused
+    // A 2D polyline (which keeps no geometry of its own) is measured like the same lightweight one.
+    PointArray fromLw, from2d;
+    const std::vector<host::Point2d> path{{0, 0}, {4, 0}, {4, 3}};
+    EXPECT_EQ(d.closed(measureCurve(d.lw(path, {0.0, 0.5}), 0.75, fromLw)), 1);
+    EXPECT_EQ(d.closed(measureCurve(d.poly2d(path, {0.0, 0.5}), 0.75, from2d)), 1);
+    ASSERT_EQ(fromLw.count(), from2d.count());
+    for (int k = 0; k < fromLw.count(); ++k)
+        EXPECT_TRUE(near(fromLw[k], from2d[k])) << k;
     // A closed curve's end point is its start: the length comes from the end parameter.
     const EntityId circle = d.circle({0, 0, 0}, 1.0);
     EXPECT_EQ(d.closed(measureCurve(circle, host::kPi / 2, pts)), 1);

@@ -4,9 +4,8 @@
 #include "host/application/Application.h"
 #include "host/application/ResourceChain.h"
 
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,0 +1,27 @@
+#pragma once
+// The plan vertices of a planar entity (lightweight and 2D polylines): plan coordinates in the frame of the
+// entity's normal (arbitrary-axis rule) at an elevation, each with the bulge of the segment it starts.
+
+#include "host/geometry/Extents.h"
+#include "host/geometry/Matrix3d.h"
+#include "host/geometry/Vectors.h"
+
+#include <vector>
+
+namespace host {
+
+struct BulgeVertex {
+    Point2d point;
+    double bulge = 0.0;
+};
+
+// Adds the vertices and every bulge arc of the path (arcs by their extreme points).
+void addBulgePathExtents(Extents3d& extents, const std::vector<BulgeVertex>& vertices, bool closed,
+                         const Vector3d& normal, double elevation);
+
+// Transforms the path: vertices, elevation and normal are replaced by their images; a mirroring transform
+// reverses the bulges' sense. Gives false for a singular transform.
+bool transformPlanar(const Matrix3d& transform, std::vector<BulgeVertex>& vertices, double& elevation,
+                     Vector3d& normal);
+
+} // namespace host

@@ -1,0 +1,57 @@
+#include "host/geometry/PreparedComposite.h"
+
+namespace host {
+
+PreparedComposite::PreparedComposite(Composite2d composite)
+    : composite_(std::make_shared<const Composite2d>(std::move(composite))),
+      index_(std::make_shared<const SegmentIndex>(composite_->segments()))
+{}
+
+PreparedComposite::PreparedComposite(const PreparedComposite& base, const std::vector<Vector2d>& probeDirections)
+    : composite_(base.composite_), index_(base.index_)
+{
+    for (const Vector2d& direction : probeDirections)
+        if (direction.lengthSquared() > 0.0)
+            bands_.push_back(std::make_shared<const BandIndex>(*composite_, direction.normal()));
+}
+
+std::vector<Vector2d> PreparedComposite::probeDirections() const
+{
+    std::vector<Vector2d> directions;
+    for (const auto& band : bands_)
+        directions.push_back(band->direction());
+    return directions;
+}
+
+bool PreparedComposite::isPreparedFor(const std::vector<Vector2d>& probeDirections) const
+{
+    if (probeDirections.size() != bands_.size())
+        return false;
+    for (size_t i = 0; i < bands_.size(); ++i)
+        if (probeDirections[i].lengthSquared() == 0.0 || !bands_[i]->isAlong(Linear2d::ray({}, probeDirections[i])) ||
+            dot(probeDirections[i], bands_[i]->direction()) < 0.0)
+            return false;
+    return true;
+}
+
+const BandIndex* PreparedComposite::bandIndexAlong(const Linear2d& probe) const
+{
+    for (const auto& band : bands_)
+        if (band->isAlong(probe))
+            return band.get();
+    return nullptr;
+}
+
+void PreparedComposite::candidates(const Curve2d& piece, FunctionRef<void(int)> visit) const
+{
+    if (const auto* l = std::get_if<Linear2d>(&piece)) {
+        if (const BandIndex* band = bandIndexAlong(*l))
+            band->query(*l, visit);
+        else
+            index_->query(*l, visit);
+        return;
+    }
+    index_->query(extents(piece), visit);
+}
+
+} // namespace host

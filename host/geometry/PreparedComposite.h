@@ -1,0 +1,44 @@
+#pragma once
+// A composite prepared for repeated searches: the composite, the packed R-tree of its segments and, for each
+// probe direction asked for, a band index turned to that direction. Made on purpose by whoever searches many
+// times (intersections of long polylines, inside tests probing one outline again and again); immutable once made,
+// so one prepared composite may be shared between threads.
+
+#include "host/geometry/BandIndex.h"
+#include "host/geometry/Composite2d.h"
+#include "host/geometry/FunctionRef.h"
+#include "host/geometry/SegmentIndex.h"
+
+#include <memory>
+#include <vector>
+
+namespace host {
+
+class PreparedComposite {
+public:
+    explicit PreparedComposite(Composite2d composite);
+    // The composite and R-tree of `base` (shared, not copied), with band indexes for these probe directions.
+    PreparedComposite(const PreparedComposite& base, const std::vector<Vector2d>& probeDirections);
+
+    const Composite2d& composite() const { return *composite_; }
+    const SegmentIndex& index() const { return *index_; }
+    // The directions that have band indexes.
+    std::vector<Vector2d> probeDirections() const;
+    // True when exactly these directions (none of them zero) have band indexes, in this order.
+    bool isPreparedFor(const std::vector<Vector2d>& probeDirections) const;
+
+    // The bounded segments whose boxes a piece comes near: a straight probe along one of the probe directions is
+    // searched in that direction's band index, everything else in the R-tree.
+    void candidates(const Curve2d& piece, FunctionRef<void(int)> visit) const;
+    // The band index for probes along this one's direction (or against it), if there is one.
+    const BandIndex* bandIndexAlong(const Linear2d& probe) const;
+    // Segments no index holds because they are unbounded.
+    const std::vector<int>& unbounded() const { return index_->unbounded(); }
+
+private:
+    std::shared_ptr<const Composite2d> composite_;
+    std::shared_ptr<const SegmentIndex> index_;
+    std::vector<std::shared_ptr<const BandIndex>> bands_;
+};
+
+} // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+// The drawing an exported service works on, made once per call: the host's current database and its coordinate
+// systems. Services pass it to the host calls (HostCalls.h); nothing else of theirs reaches the host's globals.
+
+#include "host/application/CoordinateSystems.h"
+#include "host/database/Database.h"
+#include "terrain/core/Values.h"
+
+namespace terrain::detail {
+
+class Drawing {
+public:
+    // The host's current drawing.
+    Drawing();
+
+    host::Database& database() const { return database_; }
+    // Points between world and the current user system.
+    Point3 toUser(const Point3& world) const;
+    Point3 toWorld(const Point3& user) const;
+
+private:
+    host::Database& database_;
+    const host::CoordinateSystems& coordinates_;
+};
+
+} // namespace terrain::detail

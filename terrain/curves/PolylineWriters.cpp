@@ -1,0 +1,102 @@
+#include "terrain/curves/PolylineWriters.h"
+
+#include "terrain/core/HostCalls.h"
+#include "terrain/core/Results.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace terrain {
+
+using detail::PolylineKind;
+using detail::VertexEdit;
+
+namespace {
+
+// A change of every vertex of a lightweight or 2D polyline; other kinds are not written (0).
+int writePlanar(const detail::Drawing& drawing, EntityId id, host::FunctionRef<void(VertexEdit&)> change)
+{
+    const PolylineKind kind = detail::polylineKind(drawing, id);
+    if (kind != PolylineKind::Lightweight && kind != PolylineKind::TwoD)
+        return 0;
+    return detail::succeeded(detail::editVertices(drawing, id, change));
+}
+
+} // namespace
+
+int setPolylineWidths(EntityId id, const DoubleArray& startWidths, const DoubleArray& endWidths)
+{
+    const detail::Drawing drawing;
+    const bool needsBoth = detail::polylineKind(drawing, id) == PolylineKind::Lightweight;
+    return writePlanar(drawing, id, [&](VertexEdit& v) {
+        const bool hasStart = v.index < startWidths.count(), hasEnd = v.index < endWidths.count();
+        if (needsBoth && !(hasStart && hasEnd))
+            return;
+        if (hasStart)
+            v.startWidth = startWidths[v.index];
+        if (hasEnd)
+            v.endWidth = endWidths[v.index];
+    });
+}
+
+int setWidthsFromList(EntityId id, const DoubleArray& widths)
+{
+    const detail::Drawing drawing;
+    const int n = widths.count();
+    return writePlanar(drawing, id, [&](VertexEdit& v) {
+        if (n == 0)
+            return;
+        v.startWidth = widths[std::min(v.index, n - 1)];
+        v.endWidth = v.index + 1 < n && v.index + 1 < v.count ? widths[v.index + 1] : 0.0;
+    });
+}
+
+int setAllWidths(EntityId id, double width)
+{
+    const detail::Drawing drawing;
+    // A width that is not finite cannot be drawn: refused, nothing changes.
+    if (!std::isfinite(width))
+        return 0;
+    return writePlanar(drawing, id, [&](VertexEdit& v) { v.startWidth = v.endWidth = width; });
+}
+
+int setConstantWidth(EntityId id, double width)
+{
+    const detail::Drawing drawing;
+    if (!std::isfinite(width))
+        return 0;
+    // A 2D polyline keeps default widths of its own besides its vertices' widths.
+    if (detail::polylineKind(drawing, id) == PolylineKind::TwoD &&
+        detail::setDefaultWidths(drawing, id, width) != host::ErrorStatus::eOk)
+        return 0;
+    return setAllWidths(id, width);
+}
+
+int setVertexBulge(EntityId id, int index, double bulge)
+{
+    const detail::Drawing drawing;
+    // A bulge that is not finite would make the polyline unreadable: refused, nothing changes.
+    if (!std::isfinite(bulge))
+        return 0;
+    return writePlanar(drawing, id, [&](VertexEdit& v) {
+        if (v.index == index)
+            v.bulge = bulge;
+    });
+}
+
+int setVertexPosition(EntityId id, int index, const Point3& position)
+{
+    const detail::Drawing drawing;
+    // A position that is not finite would make the polyline unreadable: refused, nothing changes. Planar kinds
+    // take x and y only.
+    const bool threeD = detail::polylineKind(drawing, id) == PolylineKind::ThreeD;
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || (threeD && !std::isfinite(position.z)))
+        return 0;
+    const auto move = [&](VertexEdit& v) {
+        if (v.index == index)
+            v.position = threeD ? position : Point3(position.x, position.y);
+    };
+    return threeD ? detail::succeeded(detail::editVertices(drawing, id, move)) : writePlanar(drawing, id, move);
+}
+
+} // namespace terrain

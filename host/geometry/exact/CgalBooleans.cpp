@@ -1,0 +1,227 @@
+// The one translation unit that sees CGAL: a general polygon set over circle-segment traits on an exact
+// kernel. Everything crosses its boundary as plain doubles; bulge arcs go in exactly (their centres and
+// squared radii are rational in the vertices and the bulge), results come out rounded once.
+#include "host/geometry/exact/Booleans.h"
+
+#include "host/geometry/exact/PieceLoops.h"
+
+#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
+#include <CGAL/General_polygon_set_2.h>
+#include <CGAL/Gps_circle_segment_traits_2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <iterator>
+#include <new>
+
+namespace host::exact {
+
+namespace {
+
+using Kernel = CGAL::Exact_predicates_exact_constructions_kernel;
+using FT = Kernel::FT;
+using Traits = CGAL::Gps_circle_segment_traits_2<Kernel>;
+using PolygonSet = CGAL::General_polygon_set_2<Traits>;
+using Polygon = Traits::General_polygon_2;
+using PolygonWithHoles = Traits::General_polygon_with_holes_2;
+using Curve = Traits::Curve_2;
+using XCurve = Traits::X_monotone_curve_2;
+using ArcPoint = Traits::Point_2;
+using Arrangement = PolygonSet::Arrangement_2;
+
+// Lazy numbers round to double from an interval; when that interval is wider than a few units in the last
+// place the exact value is computed first, so no coordinate comes back further off than rounding.
+constexpr double kTightInterval = 8.0 * 2.220446049250313e-16;
+
+bool tight(const std::pair<double, double>& i)
+{
+    return i.second - i.first <= kTightInterval * std::max(std::fabs(i.first), std::fabs(i.second));
+}
+
+double toDouble(const FT& v)
+{
+    std::pair<double, double> i = CGAL::to_interval(v);
+    if (!tight(i)) {
+        v.exact(); // refines the cached interval
+        i = CGAL::to_interval(v);
+    }
+    return (i.first + i.second) / 2.0;
+}
+
+double toDouble(const ArcPoint::CoordNT& v)
+{
+    std::pair<double, double> i = CGAL::to_interval(v);
+    if (!tight(i)) {
+        v.alpha().exact();
+        v.beta().exact();
+        v.gamma().exact();
+        i = CGAL::to_interval(v);
+    }
+    return (i.first + i.second) / 2.0;
+}
+
+void appendEdge(Polygon& polygon, const LoopVertex& p, const LoopVertex& q, const Traits& traits)
+{
+    const Kernel::Point_2 a(p.x, p.y), b(q.x, q.y);
+    if (p.bulge == 0.0) {
+        polygon.push_back(XCurve(a, b));
+        return;
+    }
+    // Centre: chord midpoint plus the chord's left normal times (1 - b^2) / (4 b), all rational.
+    const FT bulge(p.bulge);
+    const FT k = (FT(1) - bulge * bulge) / (FT(4) * bulge);
+    const FT dx = b.x() - a.x(), dy = b.y() - a.y();
+    const Kernel::Point_2 centre((a.x() + b.x()) / 2 - dy * k, (a.y() + b.y()) / 2 + dx * k);
+    const Kernel::Circle_2 circle(centre, CGAL::squared_distance(centre, a),
+                                  p.bulge > 0.0 ? CGAL::COUNTERCLOCKWISE : CGAL::CLOCKWISE);
+    const Curve arc(circle, ArcPoint(a.x(), a.y()), ArcPoint(b.x(), b.y()));
+    std::vector<boost::variant<ArcPoint, XCurve>> pieces;
+    traits.make_x_monotone_2_object()(arc, std::back_inserter(pieces));
+    for (const auto& piece : pieces)
+        if (const XCurve* cv = boost::get<XCurve>(&piece))
+            polygon.push_back(*cv);
+}
+
+Polygon toPolygon(const Loop& loop, const Traits& traits)
+{
+    Polygon polygon;
+    const auto& v = loop.vertices;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        appendEdge(polygon, v[i], v[(i + 1) % v.size()], traits);
+    return polygon;
+}
+
+PolygonWithHoles toPolygonWithHoles(const Face& face, const Traits& traits)
+{
+    std::vector<Polygon> holes;
+    for (const Loop& hole : face.holes)
+        holes.push_back(toPolygon(hole, traits));
+    return PolygonWithHoles(toPolygon(face.outer, traits), holes.begin(), holes.end());
+}
+
+// A checked shape as a polygon set: one face goes in directly, several are joined (they may overlap).
+PolygonSet toPolygonSet(const Shape& shape, const Traits& traits)
+{
+    if (shape.faces.size() == 1)
+        return PolygonSet(toPolygonWithHoles(shape.faces[0], traits));
+    std::vector<PolygonWithHoles> faces;
+    for (const Face& f : shape.faces)
+        faces.push_back(toPolygonWithHoles(f, traits));
+    PolygonSet set;
+    if (!faces.empty())
+        set.join(faces.begin(), faces.end());
+    return set;
+}
+
+// One boundary cycle of the arrangement, each piece taken in the direction the cycle runs.
+template <typename Circulator>
+std::vector<BoundaryPiece> cycleOf(Circulator first)
+{
+    std::vector<BoundaryPiece> cycle;
+    Circulator he = first;
+    do {
+        const auto& source = he->source()->point();
+        BoundaryPiece piece{toDouble(source.x()), toDouble(source.y()), 0.0, 0.0, 0};
+        const XCurve& cv = he->curve();
+        if (cv.is_circular()) {
+            const Kernel::Circle_2 circle = cv.supporting_circle();
+            piece.cx = toDouble(circle.center().x());
+            piece.cy = toDouble(circle.center().y());
+            const bool alongCurve = (he->direction() == CGAL::ARR_LEFT_TO_RIGHT) == cv.is_directed_right();
+            const int turn = cv.orientation() == CGAL::COUNTERCLOCKWISE ? 1 : -1;
+            piece.turn = alongCurve ? turn : -turn;
+        }
+        cycle.push_back(piece);
+    } while (++he != first);
+    return cycle;
+}
+
+Shape toShape(const PolygonSet& set)
+{
+    Shape shape;
+    const Arrangement& arrangement = set.arrangement();
+    for (auto f = arrangement.faces_begin(); f != arrangement.faces_end(); ++f) {
+        if (!f->contained() || f->is_unbounded())
+            continue;
+        std::vector<std::vector<BoundaryPiece>> cycles{cycleOf(f->outer_ccb())};
+        for (auto hole = f->inner_ccbs_begin(); hole != f->inner_ccbs_end(); ++hole)
+            cycles.push_back(cycleOf(*hole));
+        for (Face& face : facesFromCycles(cycles))
+            shape.faces.push_back(std::move(face));
+    }
+    return shape;
+}
+
+ShapeResult failure(ExactStatus status)
+{
+    ShapeResult out;
+    out.fault.status = status;
+    return out;
+}
+
+// Runs the exact part; the arithmetic allocates without bound, so running out of memory is a refusal too.
+template <typename Work>
+ShapeResult guarded(Work work)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        return failure(ExactStatus::KernelFailure);
+    } catch (const std::exception&) {
+        return failure(ExactStatus::KernelFailure);
+    }
+}
+
+// Checks every operand; the first refusal comes back with the operand's index.
+Fault checkOperands(const std::vector<const Shape*>& operands, std::vector<Shape>& clean)
+{
+    for (std::size_t k = 0; k < operands.size(); ++k) {
+        ShapeResult checked = checkShape(*operands[k]);
+        if (!checked.fault.ok()) {
+            checked.fault.operand = k;
+            return checked.fault;
+        }
+        clean.push_back(std::move(checked.shape));
+    }
+    return {};
+}
+
+} // namespace
+
+ShapeResult combineShapes(const Shape& first, const Shape& second, BooleanOperation operation)
+{
+    std::vector<Shape> clean;
+    const Fault fault = checkOperands({&first, &second}, clean);
+    if (!fault.ok())
+        return {fault, {}};
+    return guarded([&] {
+        const Traits traits;
+        PolygonSet result = toPolygonSet(clean[0], traits);
+        const PolygonSet other = toPolygonSet(clean[1], traits);
+        switch (operation) {
+        case BooleanOperation::Unite: result.join(other); break;
+        case BooleanOperation::Intersect: result.intersection(other); break;
+        case BooleanOperation::Subtract: result.difference(other); break;
+        }
+        return ShapeResult{{}, toShape(result)};
+    });
+}
+
+ShapeResult uniteShapes(const std::vector<Shape>& shapes)
+{
+    std::vector<const Shape*> operands;
+    for (const Shape& s : shapes)
+        operands.push_back(&s);
+    std::vector<Shape> clean;
+    const Fault fault = checkOperands(operands, clean);
+    if (!fault.ok())
+        return {fault, {}};
+    Shape all;
+    for (Shape& s : clean)
+        for (Face& f : s.faces)
+            all.faces.push_back(std::move(f));
+    return guarded([&] { return ShapeResult{{}, toShape(toPolygonSet(all, Traits()))}; });
+}
+
+} // namespace host::exact

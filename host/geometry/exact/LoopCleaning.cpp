@@ -164,13 +164,13 @@ CleanedLoop cleanLoopWithin(const Loop& loop, LoopSense sense, double tol)
         out.loop.vertices.push_back({n.x, n.y, n.bulge});
         out.inputVertex.push_back(n.origin);
     }
-    const std::vector<Edge> edges = loopEdges(out.loop, frame);
+    // Crossing first: a bow tie has no net area, but what is wrong with it is the crossing.
+    const std::size_t crossing = findSelfCrossing(loopEdges(out.loop, frame), tol);
+    if (crossing != kNoCrossing)
+        return refused(ExactStatus::SelfCrossing, joined[crossing].origin);
     out.area = signedArea(out.loop);
     if (std::fabs(out.area) <= tol * perimeter(out.loop))
         return refused(ExactStatus::Degenerate, joined.front().origin);
-    const std::size_t crossing = findSelfCrossing(edges, tol);
-    if (crossing != kNoCrossing)
-        return refused(ExactStatus::SelfCrossing, joined[crossing].origin);
 
     const bool flip = (sense == LoopSense::CounterClockwise && out.area < 0.0) ||
                       (sense == LoopSense::Clockwise && out.area > 0.0);

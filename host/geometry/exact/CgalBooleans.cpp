@@ -21,6 +21,7 @@ namespace {
 
 using Kernel = CGAL::Exact_predicates_exact_constructions_kernel;
 using FT = Kernel::FT;
+using Exact = FT::ET;
 using Traits = CGAL::Gps_circle_segment_traits_2<Kernel>;
 using PolygonSet = CGAL::General_polygon_set_2<Traits>;
 using Polygon = Traits::General_polygon_2;
@@ -30,9 +31,17 @@ using XCurve = Traits::X_monotone_curve_2;
 using ArcPoint = Traits::Point_2;
 using Arrangement = PolygonSet::Arrangement_2;
 
-// Lazy numbers round to double from an interval; when that interval is wider than a few units in the last
-// place the exact value is computed first, so no coordinate comes back further off than rounding.
-constexpr double kTightInterval = 8.0 * 2.220446049250313e-16;
+// The centre of an arc as the curve stores it. The accessors are protected; a member pointer taken through
+// a derived class reads them without building a lazy circle for every piece of the result.
+struct CurveCentre : XCurve {
+    static constexpr auto x = &CurveCentre::x0;
+    static constexpr auto y = &CurveCentre::y0;
+};
+
+// Lazy numbers round to double from an interval. Within 64 units in the last place the middle is taken
+// (off by at most 32 units: 1.5e-8 at 3.5e6, below the point tolerance there); a wider interval has the
+// exact value computed first. Asking exact values for every vertex would double the cost of a boolean.
+constexpr double kTightInterval = 64.0 * 2.220446049250313e-16;
 
 bool tight(const std::pair<double, double>& i)
 {
@@ -63,19 +72,20 @@ double toDouble(const ArcPoint::CoordNT& v)
 
 void appendEdge(Polygon& polygon, const LoopVertex& p, const LoopVertex& q, const Traits& traits)
 {
-    const Kernel::Point_2 a(p.x, p.y), b(q.x, q.y);
     if (p.bulge == 0.0) {
-        polygon.push_back(XCurve(a, b));
+        polygon.push_back(XCurve(Kernel::Point_2(p.x, p.y), Kernel::Point_2(q.x, q.y)));
         return;
     }
-    // Centre: chord midpoint plus the chord's left normal times (1 - b^2) / (4 b), all rational.
-    const FT bulge(p.bulge);
-    const FT k = (FT(1) - bulge * bulge) / (FT(4) * bulge);
-    const FT dx = b.x() - a.x(), dy = b.y() - a.y();
-    const Kernel::Point_2 centre((a.x() + b.x()) / 2 - dy * k, (a.y() + b.y()) / 2 + dx * k);
-    const Kernel::Circle_2 circle(centre, CGAL::squared_distance(centre, a),
+    // Centre: chord midpoint plus the chord's left normal times (1 - b^2) / (4 b); squared radius to p.
+    // Computed exactly here, so the lazy numbers start from known exact values instead of a chain of
+    // operations that the kernel would have to evaluate again at every degenerate comparison.
+    const Exact ax(p.x), ay(p.y), bx(q.x), by(q.y), bulge(p.bulge);
+    const Exact k = (Exact(1) - bulge * bulge) / (Exact(4) * bulge);
+    const Exact cx = (ax + bx) / 2 - (by - ay) * k, cy = (ay + by) / 2 + (bx - ax) * k;
+    const Exact squaredRadius = (ax - cx) * (ax - cx) + (ay - cy) * (ay - cy);
+    const Kernel::Circle_2 circle(Kernel::Point_2(FT(cx), FT(cy)), FT(squaredRadius),
                                   p.bulge > 0.0 ? CGAL::COUNTERCLOCKWISE : CGAL::CLOCKWISE);
-    const Curve arc(circle, ArcPoint(a.x(), a.y()), ArcPoint(b.x(), b.y()));
+    const Curve arc(circle, ArcPoint(FT(p.x), FT(p.y)), ArcPoint(FT(q.x), FT(q.y)));
     std::vector<boost::variant<ArcPoint, XCurve>> pieces;
     traits.make_x_monotone_2_object()(arc, std::back_inserter(pieces));
     for (const auto& piece : pieces)
@@ -114,6 +124,17 @@ PolygonSet toPolygonSet(const Shape& shape, const Traits& traits)
     return set;
 }
 
+// A lone face goes straight into the operation, which saves building a second polygon set for it.
+template <typename Operand>
+void apply(PolygonSet& result, const Operand& other, BooleanOperation operation)
+{
+    switch (operation) {
+    case BooleanOperation::Unite: result.join(other); break;
+    case BooleanOperation::Intersect: result.intersection(other); break;
+    case BooleanOperation::Subtract: result.difference(other); break;
+    }
+}
+
 // One boundary cycle of the arrangement, each piece taken in the direction the cycle runs.
 template <typename Circulator>
 std::vector<BoundaryPiece> cycleOf(Circulator first)
@@ -125,9 +146,8 @@ std::vector<BoundaryPiece> cycleOf(Circulator first)
         BoundaryPiece piece{toDouble(source.x()), toDouble(source.y()), 0.0, 0.0, 0};
         const XCurve& cv = he->curve();
         if (cv.is_circular()) {
-            const Kernel::Circle_2 circle = cv.supporting_circle();
-            piece.cx = toDouble(circle.center().x());
-            piece.cy = toDouble(circle.center().y());
+            piece.cx = toDouble((cv.*CurveCentre::x)());
+            piece.cy = toDouble((cv.*CurveCentre::y)());
             const bool alongCurve = (he->direction() == CGAL::ARR_LEFT_TO_RIGHT) == cv.is_directed_right();
             const int turn = cv.orientation() == CGAL::COUNTERCLOCKWISE ? 1 : -1;
             piece.turn = alongCurve ? turn : -turn;
@@ -198,12 +218,10 @@ ShapeResult combineShapes(const Shape& first, const Shape& second, BooleanOperat
     return guarded([&] {
         const Traits traits;
         PolygonSet result = toPolygonSet(clean[0], traits);
-        const PolygonSet other = toPolygonSet(clean[1], traits);
-        switch (operation) {
-        case BooleanOperation::Unite: result.join(other); break;
-        case BooleanOperation::Intersect: result.intersection(other); break;
-        case BooleanOperation::Subtract: result.difference(other); break;
-        }
+        if (clean[1].faces.size() == 1)
+            apply(result, toPolygonWithHoles(clean[1].faces[0], traits), operation);
+        else
+            apply(result, toPolygonSet(clean[1], traits), operation);
         return ShapeResult{{}, toShape(result)};
     });
 }

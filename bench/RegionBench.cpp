@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -159,7 +160,7 @@ void HatchAreaExact(benchmark::State& state)
         area = host::exact::hatchArea(loops).area;
         benchmark::DoNotOptimize(area);
     }
-    state.counters["area"] = area;
+    state.SetLabel("area " + std::to_string(area));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(HatchAreaExact)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);

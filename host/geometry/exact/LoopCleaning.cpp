@@ -118,7 +118,7 @@ CleanedLoop cleanLoop(const Loop& loop, LoopSense sense)
     return cleanLoopWithin(loop, sense, std::isfinite(m) ? pointTolerance(m) : kEqualPoint);
 }
 
-CleanedLoop cleanLoopWithin(const Loop& loop, LoopSense sense, double tol)
+CleanedLoop tidyLoop(const Loop& loop, double tol)
 {
     const auto& v = loop.vertices;
     for (std::size_t i = 0; i < v.size(); ++i)
@@ -164,13 +164,28 @@ CleanedLoop cleanLoopWithin(const Loop& loop, LoopSense sense, double tol)
         out.loop.vertices.push_back({n.x, n.y, n.bulge});
         out.inputVertex.push_back(n.origin);
     }
-    // Crossing first: a bow tie has no net area, but what is wrong with it is the crossing.
-    const std::size_t crossing = findSelfCrossing(loopEdges(out.loop, frame), tol);
-    if (crossing != kNoCrossing)
-        return refused(ExactStatus::SelfCrossing, joined[crossing].origin);
     out.area = signedArea(out.loop);
-    if (std::fabs(out.area) <= tol * perimeter(out.loop))
-        return refused(ExactStatus::Degenerate, joined.front().origin);
+    return out;
+}
+
+bool enclosesArea(const CleanedLoop& loop, double tol)
+{
+    return std::fabs(loop.area) > tol * perimeter(loop.loop);
+}
+
+CleanedLoop cleanLoopWithin(const Loop& loop, LoopSense sense, double tol)
+{
+    CleanedLoop out = tidyLoop(loop, tol);
+    if (!out.fault.ok())
+        return out;
+    // Crossing first: a bow tie has no net area, but what is wrong with it is the crossing.
+    const Loop& tidy = out.loop;
+    const LoopEdges edges({tidy}, LocalFrame{tidy.vertices[0].x, tidy.vertices[0].y}, tol);
+    const Crossing crossing = findCrossing(edges, {out.area > 0.0});
+    if (crossing.status != ExactStatus::Ok)
+        return refused(crossing.status, out.inputVertex[crossing.edge]);
+    if (!enclosesArea(out, tol))
+        return refused(ExactStatus::Degenerate, out.inputVertex.front());
 
     const bool flip = (sense == LoopSense::CounterClockwise && out.area < 0.0) ||
                       (sense == LoopSense::Clockwise && out.area > 0.0);

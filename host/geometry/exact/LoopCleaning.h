@@ -26,6 +26,12 @@ CleanedLoop cleanLoop(const Loop& loop, LoopSense sense = LoopSense::AsGiven);
 // of a face or hatch is judged alike.
 CleanedLoop cleanLoopWithin(const Loop& loop, LoopSense sense, double tol);
 
+// The first stage alone, for checking many loops against each other at once: refusals of values, edges
+// dropped and joined; no crossing check, no area check, no orientation.
+CleanedLoop tidyLoop(const Loop& loop, double tol);
+// Whether a tidied loop that crosses nothing encloses more than the tolerance band along its boundary.
+bool enclosesArea(const CleanedLoop& loop, double tol);
+
 // Largest absolute coordinate of the loop's vertices (NaN when one is not finite).
 double largestCoordinate(const Loop& loop);
 

@@ -1,6 +1,5 @@
 #include "host/geometry/exact/LoopCrossing.h"
 
-#include "host/geometry/exact/BoxIndex.h"
 #include "host/geometry/exact/EdgeMeet.h"
 
 #include <algorithm>
@@ -86,14 +85,15 @@ struct Passage {
     Vec2 back; // direction back along the loop from p
 };
 
-Passage passageAt(const std::vector<Edge>& loop, std::size_t i, Vec2 p, double tol)
+Passage passageAt(const LoopEdges& loops, std::size_t k, std::size_t i, Vec2 p)
 {
-    const std::size_t n = loop.size();
-    const Edge& e = loop[i];
+    const std::size_t n = loops.loopSize(k);
+    const Edge& e = loops.edgeOf(k, i);
+    const double tol = loops.tolerance();
     if (distance(p, e.a) <= tol)
-        return {startDirection(e), endDirection(loop[(i + n - 1) % n]) * -1.0};
+        return {startDirection(e), endDirection(loops.edgeOf(k, (i + n - 1) % n)) * -1.0};
     if (distance(p, e.b) <= tol)
-        return {startDirection(loop[(i + 1) % n]), endDirection(e) * -1.0};
+        return {startDirection(loops.edgeOf(k, (i + 1) % n)), endDirection(e) * -1.0};
     const Vec2 d = directionAt(e, p);
     return {d, d * -1.0};
 }
@@ -126,65 +126,81 @@ double directionSlack(const Edge& a, const Edge& b, double tol)
     return slack;
 }
 
-} // namespace
-
-std::size_t findSelfCrossing(const std::vector<Edge>& edges, double tol)
+// Two edges of one loop (i before j): neighbours may share their vertex only, others nothing at all.
+bool selfCrossing(const LoopEdges& loops, std::size_t k, std::size_t i, std::size_t j)
 {
-    const std::size_t n = edges.size();
-    const BoxIndex index(paddedBoxes(edges, tol));
-    std::vector<std::size_t> near;
-    for (std::size_t i = 0; i < n; ++i) {
-        index.query(grown(edgeBox(edges[i]), tol), near);
-        for (std::size_t j : near) {
-            if (j <= i)
-                continue;
-            const bool next = j == i + 1, wraps = i == 0 && j == n - 1;
-            if (next || wraps) {
-                // A two-edge loop has each pair as neighbours at both ends; one look covers both.
-                const Neighbours pair = next ? Neighbours{edges[i], edges[j], n == 2} : Neighbours{edges[j], edges[i], false};
-                if (neighboursMeetElsewhere(pair, tol))
-                    return i;
-                continue;
-            }
-            const EdgeMeet m = meetEdges(edges[i], edges[j], tol);
-            if (m.overlap || m.count > 0)
-                return i;
-        }
+    const std::size_t n = loops.loopSize(k);
+    const Edge &ei = loops.edgeOf(k, i), &ej = loops.edgeOf(k, j);
+    const double tol = loops.tolerance();
+    const bool next = j == i + 1, wraps = i == 0 && j == n - 1;
+    if (next || wraps) {
+        // A two-edge loop has its pair as neighbours at both ends; one look covers both.
+        const Neighbours pair = next ? Neighbours{ei, ej, n == 2} : Neighbours{ej, ei, false};
+        return neighboursMeetElsewhere(pair, tol);
     }
-    return kNoCrossing;
+    const EdgeMeet m = meetEdges(ei, ej, tol);
+    return m.overlap || m.count > 0;
 }
 
-LoopsCrossing findLoopsCrossing(const std::vector<std::vector<Edge>>& loops, const std::vector<bool>& counterClockwise,
-                                double tol)
+// Edges g and h of two loops: a shared stretch, or a point where the second loop passes from one side
+// of the first to the other.
+bool loopsCross(const LoopEdges& loops, std::size_t g, std::size_t h, const std::vector<bool>& counterClockwise)
 {
-    std::vector<Edge> all;
-    std::vector<std::size_t> loopOf, indexInLoop;
-    for (std::size_t k = 0; k < loops.size(); ++k)
-        for (std::size_t i = 0; i < loops[k].size(); ++i) {
-            all.push_back(loops[k][i]);
-            loopOf.push_back(k);
-            indexInLoop.push_back(i);
-        }
-    const BoxIndex index(paddedBoxes(all, tol));
+    const double tol = loops.tolerance();
+    const EdgeMeet m = meetEdges(loops.edge(g), loops.edge(h), tol);
+    if (m.overlap)
+        return true;
+    const std::size_t ka = loops.loopOf(g), kb = loops.loopOf(h);
+    const double eps = directionSlack(loops.edge(g), loops.edge(h), tol);
+    for (const Vec2& p : m) {
+        const Passage a = passageAt(loops, ka, loops.indexInLoop(g), p);
+        const Passage b = passageAt(loops, kb, loops.indexInLoop(h), p);
+        const Side s1 = sideOf(b.out, a, counterClockwise[ka], eps);
+        const Side s2 = sideOf(b.back, a, counterClockwise[ka], eps);
+        if ((s1 == Side::Inside && s2 == Side::Outside) || (s1 == Side::Outside && s2 == Side::Inside))
+            return true;
+    }
+    return false;
+}
+
+std::vector<Edge> edgesOf(const std::vector<Loop>& loops, const LocalFrame& frame)
+{
+    std::vector<Edge> edges;
+    for (const Loop& loop : loops) {
+        std::vector<Edge> e = loopEdges(loop, frame);
+        edges.insert(edges.end(), e.begin(), e.end());
+    }
+    return edges;
+}
+
+} // namespace
+
+LoopEdges::LoopEdges(const std::vector<Loop>& loops, const LocalFrame& frame, double tol)
+    : edges_(edgesOf(loops, frame)), tol_(tol), right_(0.0), index_(paddedBoxes(edges_, tol))
+{
+    start_.push_back(0);
+    for (std::size_t k = 0; k < loops.size(); ++k) {
+        start_.push_back(start_.back() + loops[k].vertices.size());
+        loopOf_.insert(loopOf_.end(), loops[k].vertices.size(), k);
+    }
+    for (const Edge& e : edges_)
+        right_ = std::max(right_, edgeBox(e).x1);
+}
+
+Crossing findCrossing(const LoopEdges& loops, const std::vector<bool>& counterClockwise)
+{
     std::vector<std::size_t> near;
-    for (std::size_t g = 0; g < all.size(); ++g) {
-        const std::size_t ka = loopOf[g], ia = indexInLoop[g];
-        index.query(grown(edgeBox(all[g]), tol), near);
+    for (std::size_t g = 0; g < loops.edgeCount(); ++g) {
+        loops.near(grown(edgeBox(loops.edge(g)), loops.tolerance()), near);
+        const std::size_t k = loops.loopOf(g);
         for (std::size_t h : near) {
-            const std::size_t kb = loopOf[h], ib = indexInLoop[h];
-            if (kb <= ka)
+            if (h <= g)
                 continue;
-            const EdgeMeet m = meetEdges(all[g], all[h], tol);
-            if (m.overlap)
-                return {ka, ia};
-            const double eps = directionSlack(all[g], all[h], tol);
-            for (const Vec2& p : m) {
-                const Passage a = passageAt(loops[ka], ia, p, tol);
-                const Passage b = passageAt(loops[kb], ib, p, tol);
-                const Side s1 = sideOf(b.out, a, counterClockwise[ka], eps);
-                const Side s2 = sideOf(b.back, a, counterClockwise[ka], eps);
-                if ((s1 == Side::Inside && s2 == Side::Outside) || (s1 == Side::Outside && s2 == Side::Inside))
-                    return {ka, ia};
+            if (loops.loopOf(h) == k) {
+                if (selfCrossing(loops, k, loops.indexInLoop(g), loops.indexInLoop(h)))
+                    return {ExactStatus::SelfCrossing, k, loops.indexInLoop(g)};
+            } else if (loopsCross(loops, g, h, counterClockwise)) {
+                return {ExactStatus::LoopsCross, k, loops.indexInLoop(g)};
             }
         }
     }

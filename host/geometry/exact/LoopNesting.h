@@ -3,8 +3,8 @@
 // and the senses in which the loops were given. Loops must not cross each other (touching at points is
 // allowed). One packed R-tree of the loops' pieces and one ray per loop: about n log n for n edges.
 
-#include "host/geometry/exact/EdgeGeometry.h"
 #include "host/geometry/exact/ExactStatus.h"
+#include "host/geometry/exact/LoopCrossing.h"
 #include "host/geometry/exact/Shape.h"
 
 #include <vector>
@@ -13,9 +13,9 @@ namespace host::exact {
 
 inline constexpr long kNoParent = -1;
 
-// Loops in one frame, each simple, none crossing another; absAreas[k] is the area of loop k by magnitude.
+// Loops that cross neither themselves nor each other; absAreas[k] is the area of loop k by magnitude.
 // parent[k] is the smallest loop that contains loop k, or kNoParent.
-std::vector<long> enclosingLoops(const std::vector<std::vector<Edge>>& loops, const std::vector<double>& absAreas);
+std::vector<long> enclosingLoops(const LoopEdges& loops, const std::vector<double>& absAreas);
 
 // Depth of each loop below the outermost ones (0 for a loop inside no other).
 std::vector<int> nestingDepths(const std::vector<long>& parent);

@@ -12,14 +12,7 @@
 namespace host::exact {
 namespace {
 
-using testing::booleanAccuracy;
-using testing::circle;
-using testing::kPi;
-using testing::kPlacements;
-using testing::lensArea;
-using testing::loopOf;
-using testing::rectangle;
-using testing::shapeOf;
+using namespace testing;
 
 std::size_t holeCount(const Shape& s)
 {

@@ -13,10 +13,7 @@
 namespace host::exact {
 namespace {
 
-using testing::kAreaAccuracy;
-using testing::kPi;
-using testing::kPlacements;
-using testing::Placement;
+using namespace testing;
 
 // The curve run the other way, for feeding pieces in either direction.
 PlanCurve reversed(const PlanCurve& c)
@@ -93,65 +90,55 @@ TEST(CurveLoops, MixedCurvesLoopsAndLeftovers)
     }
 }
 
-TEST(CurveLoops, WhatFormsNoLoop)
+// Figures that form one loop (with its area), or none (every curve left over, with the reason).
+TEST(CurveLoops, OneFigureEach)
 {
     struct Case {
         const char* name;
         std::vector<PlanCurve> curves;
-        ExactStatus reason;
+        ExactStatus outcome; // Ok: one loop of `area`
+        double area;
     };
+    using S = ExactStatus;
     for (const auto& at : kPlacements) {
+        auto v = [&at](double x, double y, double b) { return LoopVertex{x + at.x, y + at.y, b}; };
         std::vector<PlanCurve> branched = unitSquareSides(at);
         branched.push_back(segment(0, 0, 1, 1, at));
         std::vector<PlanCurve> open = unitSquareSides(at);
         open.pop_back();
         const Case cases[] = {
-            {"square with a diagonal", branched, ExactStatus::Branched},
-            {"three sides of a square", open, ExactStatus::Open},
+            {"closed polyline with an outward half circle",
+             {PlanCurve::polyline({v(0, 0, 0), v(4, 0, 0), v(4, 2, 1), v(0, 2, 0)}, true)}, S::Ok, 8 + 2 * kPi},
+            {"open polyline whose ends meet", {PlanCurve::polyline({v(0, 0, 0), v(2, 0, 0), v(2, 2, 0), v(0, 0, 0)}, false)}, S::Ok, 2},
+            {"line, clockwise arc, line and line",
+             {segment(0, 0, 4, 0, at), PlanCurve::arc(at.x + 4, at.y + 4, at.x + 4, at.y, -1), segment(4, 4, 0, 4, at),
+              segment(0, 4, 0, 0, at)},
+             S::Ok, 16 + 2 * kPi},
+            {"open polyline closed by a reversed arc",
+             {PlanCurve::polyline({v(0, 0, 0), v(3, 0, 0), v(3, 3, 0)}, false), reversed(PlanCurve::arc(at.x + 3, at.y + 3, at.x, at.y, 0.5))},
+             S::Ok, 4.5 + circularSegmentArea(18.0, 0.5)},
+            {"two half circles", {PlanCurve::arc(at.x + 1, at.y, at.x - 1, at.y, 1), PlanCurve::arc(at.x + 1, at.y, at.x - 1, at.y, -1)},
+             S::Ok, kPi},
+            {"square with a diagonal", branched, S::Branched, 0},
+            {"three sides of a square", open, S::Open, 0},
             {"bow tie of four segments",
-             {segment(0, 0, 1, 1, at), segment(1, 1, 1, 0, at), segment(1, 0, 0, 1, at), segment(0, 1, 0, 0, at)},
-             ExactStatus::SelfCrossing},
-            {"segment there and back", {segment(0, 0, 1, 0, at), segment(1, 0, 0, 0, at)}, ExactStatus::Degenerate},
+             {segment(0, 0, 1, 1, at), segment(1, 1, 1, 0, at), segment(1, 0, 0, 1, at), segment(0, 1, 0, 0, at)}, S::SelfCrossing, 0},
+            {"segment there and back", {segment(0, 0, 1, 0, at), segment(1, 0, 0, 0, at)}, S::Degenerate, 0},
         };
         for (const Case& c : cases) {
             const CurveLoops r = loopsFromCurves(c.curves);
+            if (c.outcome == S::Ok) {
+                ASSERT_EQ(r.loops.size(), 1u) << at.name << ": " << c.name;
+                EXPECT_TRUE(r.leftovers.empty()) << at.name << ": " << c.name;
+                EXPECT_NEAR(signedArea(r.loops[0].loop), c.area, 1e-9 * c.area) << at.name << ": " << c.name;
+                continue;
+            }
             EXPECT_TRUE(r.loops.empty()) << at.name << ": " << c.name;
             ASSERT_EQ(r.leftovers.size(), c.curves.size()) << at.name << ": " << c.name;
             for (std::size_t k = 0; k < r.leftovers.size(); ++k) {
                 EXPECT_EQ(r.leftovers[k].curve, k) << c.name;
-                EXPECT_EQ(r.leftovers[k].reason, c.reason) << at.name << ": " << c.name << ": " << describe(r.leftovers[k].reason);
+                EXPECT_EQ(r.leftovers[k].reason, c.outcome) << at.name << ": " << c.name << ": " << describe(r.leftovers[k].reason);
             }
-        }
-    }
-}
-
-TEST(CurveLoops, PolylinesAndArcs)
-{
-    struct Case {
-        const char* name;
-        std::vector<PlanCurve> curves;
-        double area;
-    };
-    for (const auto& at : kPlacements) {
-        auto v = [&at](double x, double y, double b) { return LoopVertex{x + at.x, y + at.y, b}; };
-        const Case cases[] = {
-            {"closed polyline with an outward half circle", {PlanCurve::polyline({v(0, 0, 0), v(4, 0, 0), v(4, 2, 1), v(0, 2, 0)}, true)},
-             8 + 2 * kPi},
-            {"open polyline whose ends meet", {PlanCurve::polyline({v(0, 0, 0), v(2, 0, 0), v(2, 2, 0), v(0, 0, 0)}, false)}, 2},
-            {"line, clockwise arc, line and line",
-             {segment(0, 0, 4, 0, at), PlanCurve::arc(at.x + 4, at.y + 4, at.x + 4, at.y, -1), segment(4, 4, 0, 4, at),
-              segment(0, 4, 0, 0, at)},
-             16 + 2 * kPi},
-            {"open polyline closed by a reversed arc",
-             {PlanCurve::polyline({v(0, 0, 0), v(3, 0, 0), v(3, 3, 0)}, false), reversed(PlanCurve::arc(at.x + 3, at.y + 3, at.x, at.y, 0.5))},
-             4.5 + circularSegmentArea(18.0, 0.5)},
-            {"two half circles", {PlanCurve::arc(at.x + 1, at.y, at.x - 1, at.y, 1), PlanCurve::arc(at.x + 1, at.y, at.x - 1, at.y, -1)}, kPi},
-        };
-        for (const Case& c : cases) {
-            const CurveLoops r = loopsFromCurves(c.curves);
-            ASSERT_EQ(r.loops.size(), 1u) << at.name << ": " << c.name;
-            EXPECT_TRUE(r.leftovers.empty()) << at.name << ": " << c.name;
-            EXPECT_NEAR(signedArea(r.loops[0].loop), c.area, 1e-9 * c.area) << at.name << ": " << c.name;
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Figures for the exact-area tests, made by code, and the two places they are tested at.
 
+#include "host/geometry/exact/EdgeGeometry.h"
 #include "host/geometry/exact/Shape.h"
 
 #include <cmath>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace host::exact::testing {
-
-inline constexpr double kPi = 3.14159265358979323846;
 
 struct Placement {
     const char* name;

@@ -12,12 +12,7 @@
 namespace host::exact {
 namespace {
 
-using testing::circle;
-using testing::kAreaAccuracy;
-using testing::kPi;
-using testing::kPlacements;
-using testing::loopOf;
-using testing::rectangle;
+using namespace testing;
 
 TEST(HatchArea, ClosedForms)
 {

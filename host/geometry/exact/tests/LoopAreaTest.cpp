@@ -10,10 +10,7 @@
 namespace host::exact {
 namespace {
 
-using testing::kAreaAccuracy;
-using testing::kPi;
-using testing::kPlacements;
-using testing::loopOf;
+using namespace testing;
 
 // Area of the circular segment a bulge cuts off a chord c, in long double: the radius from the sagitta s
 // (r = (c^2/4 + s^2) / 2s), the included angle 4 atan b.

@@ -11,10 +11,7 @@
 namespace host::exact {
 namespace {
 
-using testing::kAreaAccuracy;
-using testing::kPi;
-using testing::kPlacements;
-using testing::loopOf;
+using namespace testing;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();

@@ -10,10 +10,7 @@
 namespace host::exact {
 namespace {
 
-using testing::kAreaAccuracy;
-using testing::kPi;
-using testing::kPlacements;
-using testing::Placement;
+using namespace testing;
 
 BoundaryPiece straight(double x, double y, const Placement& at) { return {x + at.x, y + at.y, 0, 0, 0}; }
 BoundaryPiece arcAbout(double x, double y, double cx, double cy, int turn, const Placement& at)

@@ -127,6 +127,18 @@ double distanceToEdge(const Edge& e, Vec2 p)
     return distance(e.a + d * t, p);
 }
 
+double bulgeAbout(Vec2 start, Vec2 end, Vec2 centre, int turn)
+{
+    // The centre lies L (1/b - b) / 4 to the left of the chord's middle (as in makeEdge): with
+    // t = 2 offset / L, b solves b^2 + 2 t b - 1 = 0; the root of the arc's sense, without cancellation.
+    const Vec2 chord = end - start;
+    const double len = length(chord);
+    const double offset = cross(chord, centre - (start + end) * 0.5) / len;
+    const double t = 2.0 * offset / len, s = turn > 0 ? 1.0 : -1.0;
+    const double root = std::sqrt(t * t + 1.0);
+    return s * t > 0.0 ? s / (root + s * t) : s * (root - s * t);
+}
+
 double circularSegmentArea(double chordSquared, double bulge)
 {
     if (bulge == 0.0)

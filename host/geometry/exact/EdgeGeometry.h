@@ -75,4 +75,9 @@ double circularSegmentArea(double chordSquared, double bulge);
 // The bulge of an arc that turns through `sweep` (signed).
 inline double bulgeOfSweep(double sweep) { return std::tan(sweep / 4.0); }
 
+// The bulge of the arc from `start` to `end` about `centre`, counter-clockwise for turn +1, clockwise for
+// -1. Taken from where the centre lies beside the chord, not from angles: an arc of nearly a whole turn
+// keeps its centre and radius even when its chord is short.
+double bulgeAbout(Vec2 start, Vec2 end, Vec2 centre, int turn);
+
 } // namespace host::exact

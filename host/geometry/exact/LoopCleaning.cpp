@@ -50,7 +50,8 @@ bool joinable(const Node& a, const Node& b, const Node& c, double tol, double& b
     const double sweep = e1.sweep + e2.sweep;
     if (std::fabs(sweep) >= kTwoPi - tol / e1.radius)
         return false; // a whole circle needs two edges
-    bulge = bulgeOfSweep(sweep);
+    // Arcs that turn back along their circle leave a joined edge without length (dropped next).
+    bulge = distance(a.p, c.p) <= tol ? 0.0 : bulgeAbout(a.p, c.p, e1.centre, sweep > 0.0 ? 1 : -1);
     return true;
 }
 

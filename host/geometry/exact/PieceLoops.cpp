@@ -67,19 +67,8 @@ struct Span {
     Vec2 start, end;
     Vec2 centre;
     int turn = 0;
-    double sweep = 0.0; // signed
     std::size_t piece = 0;
 };
-
-// Turning of an x-monotone arc piece: at most half a circle, so the angle between its ends settles it,
-// with rounding near 0 and near a half turn read the sensible way.
-double pieceSweep(const Span& s)
-{
-    const Vec2 u = s.start - s.centre, v = s.end - s.centre;
-    const double turned = s.turn * std::atan2(cross(u, v), dot(u, v));
-    const double magnitude = turned > 0.0 ? turned : (turned < -kPi / 2.0 ? turned + kTwoPi : -turned);
-    return s.turn * magnitude;
-}
 
 bool sameSupport(const Span& p, const Span& q, double tol)
 {
@@ -100,12 +89,9 @@ Loop lobeLoop(const std::vector<BoundaryPiece>& cycle, const std::vector<std::si
     for (std::size_t k = 0; k < lobe.size(); ++k) {
         const BoundaryPiece& p = cycle[lobe[k]];
         const BoundaryPiece& q = cycle[lobe[(k + 1) % lobe.size()]];
-        Span s{frame.local(p.x, p.y), frame.local(q.x, q.y), frame.local(p.cx, p.cy), p.turn, 0.0, lobe[k]};
-        if (distance(s.start, s.end) <= tol)
-            continue; // rounding left a piece without length
-        if (s.turn != 0)
-            s.sweep = pieceSweep(s);
-        spans.push_back(s);
+        const Span s{frame.local(p.x, p.y), frame.local(q.x, q.y), frame.local(p.cx, p.cy), p.turn, lobe[k]};
+        if (distance(s.start, s.end) > tol) // rounding can leave a piece without length
+            spans.push_back(s);
     }
     const std::size_t n = spans.size();
     Loop loop;
@@ -121,12 +107,12 @@ Loop lobeLoop(const std::vector<BoundaryPiece>& cycle, const std::vector<std::si
         first = 0;
     for (std::size_t done = 0; done < n;) {
         const Span& head = spans[(first + done) % n];
-        double sweep = head.sweep;
         ++done;
         while (!wholeCircle && done < n && sameSupport(spans[(first + done - 1) % n], spans[(first + done) % n], tol))
-            sweep += spans[(first + done++) % n].sweep;
+            ++done;
+        const Span& tail = spans[(first + done - 1) % n];
         const BoundaryPiece& at = cycle[head.piece];
-        loop.vertices.push_back({at.x, at.y, head.turn == 0 ? 0.0 : bulgeOfSweep(sweep)});
+        loop.vertices.push_back({at.x, at.y, head.turn == 0 ? 0.0 : bulgeAbout(head.start, tail.end, head.centre, head.turn)});
     }
     return loop;
 }

@@ -148,6 +148,42 @@ TEST(Booleans, RefusedOperandsAreNamed)
     }
 }
 
+// Hostile operands: a status, never a crash or a hang; what is accepted is computed exactly.
+TEST(Booleans, HostileOperands)
+{
+    const testing::Placement& at = kPlacements[0];
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Shape square = shapeOf(rectangle(0, 0, 1, 1, at));
+    // A bulge of 1e10 on a unit chord: all but a sliver of a circle of radius 2.5e9 below the chord.
+    const Shape hugeArc = shapeOf(loopOf({{0, 0, 1e10}, {1, 0, 0}}, at));
+    const double hugeArea = signedArea(hugeArc.faces[0].outer);
+    struct Case {
+        const char* name;
+        Shape a;
+        BooleanOperation op;
+        ExactStatus status;
+        double area;
+    };
+    const Case cases[] = {
+        {"bulge of 1e10, unite", hugeArc, BooleanOperation::Unite, ExactStatus::Ok, hugeArea + 1},
+        {"bulge of 1e10, intersect", hugeArc, BooleanOperation::Intersect, ExactStatus::Ok, 0},
+        {"bulge of 1e10, subtract", hugeArc, BooleanOperation::Subtract, ExactStatus::Ok, hugeArea},
+        {"no faces, unite", Shape{}, BooleanOperation::Unite, ExactStatus::Ok, 1},
+        {"no faces, subtract", Shape{}, BooleanOperation::Subtract, ExactStatus::Ok, 0},
+        {"empty outer loop", shapeOf(Loop{}), BooleanOperation::Unite, ExactStatus::Degenerate, 0},
+        {"not a number", shapeOf(loopOf({{0, 0, 0}, {nan, 0, 0}, {1, 1, 0}}, at)), BooleanOperation::Unite, ExactStatus::NotFinite, 0},
+        {"coordinate of 1e300", shapeOf(loopOf({{0, 0, 0}, {1e300, 0, 0}, {1, 1, 0}}, at)), BooleanOperation::Unite,
+         ExactStatus::OutOfRange, 0},
+        {"edges within the tolerance only", shapeOf(loopOf({{0, 0, 0}, {1e-12, 0, 0}, {0, 1e-12, 0}}, at)), BooleanOperation::Unite,
+         ExactStatus::Degenerate, 0},
+    };
+    for (const Case& c : cases) {
+        const ShapeResult r = combineShapes(c.a, square, c.op);
+        ASSERT_EQ(r.fault.status, c.status) << c.name << ": " << describe(r.fault.status);
+        EXPECT_NEAR(shapeArea(r.shape), c.area, 1e-12 * std::max(1.0, c.area)) << c.name;
+    }
+}
+
 TEST(Booleans, UniteManyAtOnce)
 {
     for (const auto& at : kPlacements) {

@@ -155,12 +155,14 @@ std::vector<Loop> hatchLoops(int n)
 void HatchAreaExact(benchmark::State& state)
 {
     const std::vector<Loop> loops = hatchLoops(static_cast<int>(state.range(0)));
-    double area = 0.0;
+    host::exact::AreaResult result;
     for (auto _ : state) {
-        area = host::exact::hatchArea(loops).area;
-        benchmark::DoNotOptimize(area);
+        result = host::exact::hatchArea(loops);
+        benchmark::ClobberMemory();
     }
-    state.SetLabel("area " + std::to_string(area));
+    if (!result.fault.ok())
+        state.SkipWithError(host::exact::describe(result.fault.status));
+    state.SetLabel("area " + std::to_string(result.area));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(HatchAreaExact)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);

@@ -83,6 +83,8 @@ void RegionBooleanOurs(benchmark::State& state)
     std::size_t vertices = 0;
     for (auto _ : state) {
         const host::exact::ShapeResult r = host::exact::combineShapes(a, b, op);
+        if (!r.fault.ok())
+            state.SkipWithError(host::exact::describe(r.fault.status));
         vertices = 0;
         for (const auto& f : r.shape.faces) {
             vertices += f.outer.vertices.size();
@@ -93,6 +95,18 @@ void RegionBooleanOurs(benchmark::State& state)
     }
     state.counters["vertices_out"] = static_cast<double>(vertices);
 }
+
+// The part of ours that checks and cleans both operands (plain doubles, no exact arithmetic).
+void RegionShapeCheck(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const Shape a = operandA(n), b = operandB(n);
+    for (auto _ : state) {
+        const bool ok = host::exact::checkShape(a).fault.ok() && host::exact::checkShape(b).fault.ok();
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(RegionShapeCheck)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The raw boolean; `fromDoubles` builds the CGAL polygons from the doubles inside the timing too.
 void rawBoolean(benchmark::State& state, bool fromDoubles)

@@ -3,6 +3,7 @@
 #include "host/geometry/exact/EdgeGeometry.h"
 #include "host/geometry/exact/ExactTolerance.h"
 #include "host/geometry/exact/LoopCleaning.h"
+#include "host/geometry/exact/PointClusters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,21 +12,6 @@
 namespace host::exact {
 
 namespace {
-
-class UnionFind {
-public:
-    explicit UnionFind(std::size_t n) : root_(n) { std::iota(root_.begin(), root_.end(), 0); }
-    std::size_t find(std::size_t i)
-    {
-        while (root_[i] != i)
-            i = root_[i] = root_[root_[i]];
-        return i;
-    }
-    void unite(std::size_t a, std::size_t b) { root_[find(a)] = find(b); }
-
-private:
-    std::vector<std::size_t> root_;
-};
 
 bool finiteCurve(const PlanCurve& c)
 {
@@ -53,23 +39,6 @@ struct EndPoint {
     bool atStart = true;
 };
 
-// Node ids of the curve ends: ends within the tolerance of each other meet at one node.
-std::vector<std::size_t> endNodes(const std::vector<EndPoint>& ends, double tol)
-{
-    UnionFind sets(ends.size());
-    std::vector<std::size_t> byX(ends.size());
-    std::iota(byX.begin(), byX.end(), 0);
-    std::sort(byX.begin(), byX.end(), [&ends](std::size_t a, std::size_t b) { return ends[a].x < ends[b].x; });
-    for (std::size_t i = 0; i < byX.size(); ++i)
-        for (std::size_t j = i + 1; j < byX.size() && ends[byX[j]].x - ends[byX[i]].x <= tol; ++j)
-            if (std::hypot(ends[byX[i]].x - ends[byX[j]].x, ends[byX[i]].y - ends[byX[j]].y) <= tol)
-                sets.unite(byX[i], byX[j]);
-    std::vector<std::size_t> node(ends.size());
-    for (std::size_t i = 0; i < ends.size(); ++i)
-        node[i] = sets.find(i);
-    return node;
-}
-
 class Chainer {
 public:
     Chainer(const std::vector<PlanCurve>& curves, double joinTol, double pointTol, CurveLoops& out)
@@ -93,7 +62,10 @@ public:
             ends.push_back({v.front().x, v.front().y, c, true});
             ends.push_back({v.back().x, v.back().y, c, false});
         }
-        const std::vector<std::size_t> node = endNodes(ends, joinTol_);
+        std::vector<Vec2> points;
+        for (const EndPoint& e : ends)
+            points.push_back({e.x, e.y});
+        const std::vector<std::size_t> node = clusterPoints(points, joinTol_); // ends that meet share a node
         std::vector<std::vector<std::size_t>> endsAt(ends.size());
         for (std::size_t e = 0; e < ends.size(); ++e)
             endsAt[node[e]].push_back(e);

@@ -49,17 +49,14 @@ Edge makeEdge(Vec2 a, Vec2 b, double bulge)
     return e;
 }
 
-std::vector<Edge> loopEdges(const Loop& loop, const LocalFrame& frame)
+void appendLoopEdges(const Loop& loop, const LocalFrame& frame, std::vector<Edge>& edges)
 {
     const auto& v = loop.vertices;
-    std::vector<Edge> edges;
-    edges.reserve(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
         const LoopVertex& p = v[i];
         const LoopVertex& q = v[(i + 1) % v.size()];
         edges.push_back(makeEdge(frame.local(p.x, p.y), frame.local(q.x, q.y), p.bulge));
     }
-    return edges;
 }
 
 bool withinSweep(const Edge& arc, Vec2 p, double tol)

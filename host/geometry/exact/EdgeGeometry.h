@@ -19,7 +19,8 @@ inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 inline Vec2 operator*(Vec2 a, double s) { return {a.x * s, a.y * s}; }
 inline double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-inline double length(Vec2 a) { return std::hypot(a.x, a.y); }
+// Coordinates stay below kMaxCoordinate, so squares cannot overflow and hypot's care is not needed.
+inline double length(Vec2 a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 inline double distance(Vec2 a, Vec2 b) { return length(b - a); }
 // The left normal: the vector turned a quarter counter-clockwise.
 inline Vec2 leftNormal(Vec2 a) { return {-a.y, a.x}; }
@@ -55,8 +56,8 @@ struct Edge {
 };
 
 Edge makeEdge(Vec2 a, Vec2 b, double bulge);
-// The edges of a loop, in the given frame.
-std::vector<Edge> loopEdges(const Loop& loop, const LocalFrame& frame);
+// The edges of a loop, in the given frame, appended to `edges`.
+void appendLoopEdges(const Loop& loop, const LocalFrame& frame, std::vector<Edge>& edges);
 
 Box2 edgeBox(const Edge& e);
 Vec2 edgeMidpoint(const Edge& e);

@@ -165,11 +165,13 @@ bool loopsCross(const LoopEdges& loops, std::size_t g, std::size_t h, const std:
 
 std::vector<Edge> edgesOf(const std::vector<Loop>& loops, const LocalFrame& frame)
 {
+    std::size_t total = 0;
+    for (const Loop& loop : loops)
+        total += loop.vertices.size();
     std::vector<Edge> edges;
-    for (const Loop& loop : loops) {
-        std::vector<Edge> e = loopEdges(loop, frame);
-        edges.insert(edges.end(), e.begin(), e.end());
-    }
+    edges.reserve(total);
+    for (const Loop& loop : loops)
+        appendLoopEdges(loop, frame, edges);
     return edges;
 }
 

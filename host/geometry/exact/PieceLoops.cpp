@@ -3,46 +3,23 @@
 #include "host/geometry/exact/EdgeGeometry.h"
 #include "host/geometry/exact/ExactTolerance.h"
 #include "host/geometry/exact/LoopArea.h"
+#include "host/geometry/exact/PointClusters.h"
 #include "host/geometry/exact/ShapeCheck.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace host::exact {
 
 namespace {
 
-// Cluster ids of the piece starts: starts within the tolerance of each other share one id.
-std::vector<std::size_t> startClusters(const std::vector<BoundaryPiece>& cycle, double tol)
-{
-    const std::size_t n = cycle.size();
-    std::vector<std::size_t> root(n);
-    std::iota(root.begin(), root.end(), 0);
-    auto find = [&root](std::size_t i) {
-        while (root[i] != i)
-            i = root[i] = root[root[i]];
-        return i;
-    };
-    std::vector<std::size_t> byX(n);
-    std::iota(byX.begin(), byX.end(), 0);
-    std::sort(byX.begin(), byX.end(), [&cycle](std::size_t a, std::size_t b) { return cycle[a].x < cycle[b].x; });
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 1; j < n && cycle[byX[j]].x - cycle[byX[i]].x <= tol; ++j) {
-            const BoundaryPiece &p = cycle[byX[i]], &q = cycle[byX[j]];
-            if (std::hypot(p.x - q.x, p.y - q.y) <= tol)
-                root[find(byX[i])] = find(byX[j]);
-        }
-    std::vector<std::size_t> cluster(n);
-    for (std::size_t i = 0; i < n; ++i)
-        cluster[i] = find(i);
-    return cluster;
-}
-
 // The cycle cut into sub-cycles that each pass every point once: whenever the walk reaches a point it
 // has already passed, what lies between is closed off as a lobe.
 std::vector<std::vector<std::size_t>> lobes(const std::vector<BoundaryPiece>& cycle, double tol)
 {
-    const std::vector<std::size_t> cluster = startClusters(cycle, tol);
+    std::vector<Vec2> starts;
+    for (const BoundaryPiece& p : cycle)
+        starts.push_back({p.x, p.y});
+    const std::vector<std::size_t> cluster = clusterPoints(starts, tol);
     std::vector<long> placed(cycle.size(), -1);
     std::vector<std::size_t> path;
     std::vector<std::vector<std::size_t>> out;

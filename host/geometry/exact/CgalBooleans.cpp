@@ -13,7 +13,6 @@
 #include <cmath>
 #include <exception>
 #include <iterator>
-#include <new>
 
 namespace host::exact {
 
@@ -40,34 +39,33 @@ struct CurveCentre : XCurve {
 
 // Lazy numbers round to double from an interval. Within 64 units in the last place the middle is taken
 // (off by at most 32 units: 1.5e-8 at 3.5e6, below the point tolerance there); a wider interval has the
-// exact value computed first. Asking exact values for every vertex would double the cost of a boolean.
+// exact value computed first. Asking it for most vertices (a bound of 8 units) cost a fifth of a boolean.
 constexpr double kTightInterval = 64.0 * 2.220446049250313e-16;
 
-bool tight(const std::pair<double, double>& i)
+// `refine` makes the exact value known, which narrows the interval the number keeps.
+template <typename Number, typename Refine>
+double rounded(const Number& v, Refine refine)
 {
-    return i.second - i.first <= kTightInterval * std::max(std::fabs(i.first), std::fabs(i.second));
+    std::pair<double, double> i = CGAL::to_interval(v);
+    if (i.second - i.first > kTightInterval * std::max(std::fabs(i.first), std::fabs(i.second))) {
+        refine();
+        i = CGAL::to_interval(v);
+    }
+    return (i.first + i.second) / 2.0;
 }
 
 double toDouble(const FT& v)
 {
-    std::pair<double, double> i = CGAL::to_interval(v);
-    if (!tight(i)) {
-        v.exact(); // refines the cached interval
-        i = CGAL::to_interval(v);
-    }
-    return (i.first + i.second) / 2.0;
+    return rounded(v, [&v] { v.exact(); });
 }
 
 double toDouble(const ArcPoint::CoordNT& v)
 {
-    std::pair<double, double> i = CGAL::to_interval(v);
-    if (!tight(i)) {
+    return rounded(v, [&v] {
         v.alpha().exact();
         v.beta().exact();
         v.gamma().exact();
-        i = CGAL::to_interval(v);
-    }
-    return (i.first + i.second) / 2.0;
+    });
 }
 
 void appendEdge(Polygon& polygon, const LoopVertex& p, const LoopVertex& q, const Traits& traits)
@@ -180,14 +178,13 @@ ShapeResult failure(ExactStatus status)
     return out;
 }
 
-// Runs the exact part; the arithmetic allocates without bound, so running out of memory is a refusal too.
+// Runs the exact part. Its arithmetic allocates without bound: what CGAL throws (out of memory, a broken
+// assumption) becomes a refusal, and nothing half made is returned.
 template <typename Work>
 ShapeResult guarded(Work work)
 {
     try {
         return work();
-    } catch (const std::bad_alloc&) {
-        return failure(ExactStatus::KernelFailure);
     } catch (const std::exception&) {
         return failure(ExactStatus::KernelFailure);
     }

@@ -1,11 +1,11 @@
 #include "host/files/LinetypeFile.h"
 
 #include "host/text/CodePage.h"
+#include "host/text/Numbers.h"
 #include "host/text/Utf8.h"
 
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -27,12 +27,8 @@ std::string_view trimmed(std::string_view v)
 
 double number(std::string_view text, int line, const char* what)
 {
-    std::string_view v = trimmed(text);
-    if (!v.empty() && v.front() == '+')
-        v.remove_prefix(1);
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-    if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !std::isfinite(value))
+    if (!text::parseReal(trimmed(text), value))
         throw LinetypeFileError(line, std::string(what) + " is not a number: '" + std::string(trimmed(text)) + "'");
     return value;
 }

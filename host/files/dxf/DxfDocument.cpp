@@ -53,19 +53,10 @@ std::string_view DxfTable::name() const
 
 SectionKind sectionKindOf(std::string_view name)
 {
-    if (name == "HEADER")
-        return SectionKind::Header;
-    if (name == "CLASSES")
-        return SectionKind::Classes;
-    if (name == "TABLES")
-        return SectionKind::Tables;
-    if (name == "BLOCKS")
-        return SectionKind::Blocks;
-    if (name == "ENTITIES")
-        return SectionKind::Entities;
-    if (name == "OBJECTS")
-        return SectionKind::Objects;
-    return SectionKind::Other;
+    constexpr SectionKind kinds[] = {SectionKind::Header,   SectionKind::Classes, SectionKind::Tables,
+                                     SectionKind::Blocks,   SectionKind::Entities, SectionKind::Objects};
+    const std::size_t at = rank(name);
+    return at < std::size(kinds) ? kinds[at] : SectionKind::Other;
 }
 
 DxfSection* DxfDocument::section(std::string_view name) { return findSection(*this, name); }

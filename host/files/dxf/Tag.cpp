@@ -2,10 +2,9 @@
 
 #include "host/files/dxf/DxfError.h"
 #include "host/files/dxf/GroupCode.h"
+#include "host/text/Numbers.h"
 
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <string>
 
 namespace host::dxf {
@@ -44,17 +43,6 @@ T parseInteger(const Tag& tag, const char* expected)
     return result;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::int16_t Tag::asInt16() const { return parseInteger<std::int16_t>(*this, valueTypeName(ValueType::Int16)); }
@@ -71,12 +59,8 @@ bool Tag::asBool() const
 
 double Tag::asReal() const
 {
-    std::string_view v = trimmed(value);
-    if (!v.empty() && v.front() == '+')
-        v.remove_prefix(1);
     double result = 0.0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), result);
-    if (v.empty() || ec != std::errc() || end != v.data() + v.size() || !std::isfinite(result))
+    if (!text::parseReal(value, result))
         refuse(*this, "a finite real number");
     return result;
 }
@@ -88,7 +72,7 @@ std::uint64_t Tag::asHandle() const
         refuse(*this, valueTypeName(ValueType::Handle));
     std::uint64_t h = 0;
     for (char c : v) {
-        const int d = hexDigit(c);
+        const int d = text::hexDigitValue(c);
         if (d < 0)
             refuse(*this, valueTypeName(ValueType::Handle));
         h = (h << 4) | static_cast<std::uint64_t>(d);
@@ -102,8 +86,8 @@ void Tag::appendBinary(std::vector<std::uint8_t>& out) const
     if (v.size() % 2 != 0)
         refuse(*this, valueTypeName(ValueType::Binary));
     for (std::size_t i = 0; i < v.size(); i += 2) {
-        const int hi = hexDigit(v[i]);
-        const int lo = hexDigit(v[i + 1]);
+        const int hi = text::hexDigitValue(v[i]);
+        const int lo = text::hexDigitValue(v[i + 1]);
         if (hi < 0 || lo < 0)
             refuse(*this, valueTypeName(ValueType::Binary));
         out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));

@@ -1,5 +1,6 @@
 #include "host/files/dxf/TextEncoding.h"
 
+#include "host/text/Numbers.h"
 #include "host/text/Utf8.h"
 
 #include <cctype>
@@ -11,17 +12,6 @@ namespace {
 
 constexpr const char* kDefaultCodePage = "CP1252";
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The code unit of a \U+XXXX escape at `pos`, or -1.
 long escapeAt(std::string_view s, std::size_t pos)
 {
@@ -29,7 +19,7 @@ long escapeAt(std::string_view s, std::size_t pos)
         return -1;
     long value = 0;
     for (std::size_t i = pos + 3; i < pos + 7; ++i) {
-        const int d = hexValue(s[i]);
+        const int d = text::hexDigitValue(s[i]);
         if (d < 0)
             return -1;
         value = value * 16 + d;

@@ -1,4 +1,5 @@
 #include "host/files/LinetypeFile.h"
+#include "host/files/tests/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -95,19 +96,14 @@ TEST(LinetypeFileTest, BadDefinitionsGiveTheirLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            parseLinetypes(c.text);
-            ADD_FAILURE() << "no error";
-        } catch (const LinetypeFileError& e) {
-            EXPECT_EQ(e.line(), c.line) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        testing::expectErrorAt<LinetypeFileError>([&] { parseLinetypes(c.text); }, c.line, c.message);
     }
 }
 
 TEST(LinetypeFileTest, ReadsFromAFile)
 {
-    const std::string path = ::testing::TempDir() + "/site.lin";
+    const testing::TempFolder folder;
+    const std::string path = folder.file("site.lin");
     {
         std::ofstream out(path, std::ios::binary);
         out << "*HIDDEN,Hidden\nA,.25,-.125\n";

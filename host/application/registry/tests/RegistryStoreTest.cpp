@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -32,11 +33,12 @@ class RegistryStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/registry-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = (std::filesystem::temp_directory_path()
+                  / ("registry-" + std::to_string(getpid()) + "-" + test->name())).string();
+        std::filesystem::remove_all(folder);
     }
-    void TearDown() override { EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // Writes one text through a new key handle, as the module's write service does.
     S write(FileRegistryStore& store, RegistryRoot root, const std::string& path, const std::string& name,

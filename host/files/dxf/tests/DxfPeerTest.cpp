@@ -1,6 +1,7 @@
 // ezdxf as the peer: it must open and audit what we write without errors, and what it writes we read and
 // write back without changing a tag.
 #include "DocumentTags.h"
+#include "host/files/tests/FileTestSupport.h"
 
 #include "host/files/dxf/DxfReader.h"
 #include "host/files/dxf/DxfWriter.h"
@@ -45,15 +46,7 @@ void expectCleanAudit(const std::string& report)
 
 class DxfPeerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/dxf-peer-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0); }
-
-    std::string folder;
+    const files::testing::TempFolder folder;
 };
 
 // A drawing as a codec would make it: a Chinese layer, a line at survey coordinates, a polyline with bulges and
@@ -107,7 +100,7 @@ TEST_F(DxfPeerTest, EzdxfOpensAndAuditsWhatWeWrite)
 {
     for (const char* version : {"AC1015", "AC1027"}) {
         SCOPED_TRACE(version);
-        const std::string path = folder + "/" + version + ".dxf";
+        const std::string path = folder.file(std::string(version) + ".dxf");
         writeDxfFile(sampleSite(version), path);
         const std::string report = peer("audit " + path);
         expectCleanAudit(report);
@@ -124,8 +117,8 @@ TEST_F(DxfPeerTest, WhatEzdxfWritesRoundTrips)
 {
     for (const char* version : {"R2000", "R2013"}) {
         SCOPED_TRACE(version);
-        const std::string original = folder + "/ezdxf-" + version + ".dxf";
-        const std::string ours = folder + "/ours-" + version + ".dxf";
+        const std::string original = folder.file(std::string("ezdxf-") + version + ".dxf");
+        const std::string ours = folder.file(std::string("ours-") + version + ".dxf");
         peer(std::string("make ") + version + " " + original);
         const DxfDocument read = readDxfFile(original);
         EXPECT_TRUE(read.notes.empty()) << read.notes.front();

@@ -1,4 +1,5 @@
 #include "DxfText.h"
+#include "host/files/tests/FileTestSupport.h"
 
 #include "host/files/dxf/DxfError.h"
 #include "host/files/dxf/DxfReader.h"
@@ -183,13 +184,7 @@ TEST(DxfReaderTest, BadFilesGiveTheirErrorAndLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            readDxf(c.text);
-            ADD_FAILURE() << "no error";
-        } catch (const DxfError& e) {
-            EXPECT_EQ(e.line(), c.line) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        files::testing::expectErrorAt<DxfError>([&] { readDxf(c.text); }, c.line, c.message);
     }
 }
 

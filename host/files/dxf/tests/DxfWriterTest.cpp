@@ -1,5 +1,6 @@
 #include "DocumentTags.h"
 #include "DxfText.h"
+#include "host/files/tests/FileTestSupport.h"
 
 #include "host/files/dxf/DxfError.h"
 #include "host/files/dxf/DxfReader.h"
@@ -121,22 +122,10 @@ TEST(DxfWriterTest, BuiltObjectIsIndexedLikeARead)
     EXPECT_EQ(doc.newHandle(), 0x2Bu) << "new handles stay above those given";
 }
 
-class DxfFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/dxf-writer-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0); }
-
-    std::string folder;
-};
-
-TEST_F(DxfFileTest, FileIsReplacedWholeOrNotAtAll)
+TEST(DxfFileTest, FileIsReplacedWholeOrNotAtAll)
 {
-    const std::string path = folder + "/drawing.dxf";
+    const files::testing::TempFolder folder;
+    const std::string path = folder.file("drawing.dxf");
     writeDxfFile(newDrawing("AC1027"), path);
     const std::string before = fileText(path);
     EXPECT_EQ(readDxfFile(path).version(), "AC1027");
@@ -150,7 +139,7 @@ TEST_F(DxfFileTest, FileIsReplacedWholeOrNotAtAll)
     EXPECT_EQ(fileText(path), before) << "the old drawing is untouched";
     EXPECT_NE(access((path + ".writing").c_str(), F_OK), 0) << "no half-written file is left";
 
-    EXPECT_THROW(writeDxfFile(newDrawing("AC1015"), folder + "/no/such/folder/x.dxf"), DxfError);
+    EXPECT_THROW(writeDxfFile(newDrawing("AC1015"), folder.file("no/such/folder/x.dxf")), DxfError);
 }
 
 TEST(MinimalDrawingTest, HandlesAndOwnersAreConsistent)

@@ -1,3 +1,5 @@
+#include "host/files/tests/FileTestSupport.h"
+
 #include "host/files/dxf/DxfError.h"
 #include "host/files/dxf/GroupCode.h"
 #include "host/files/dxf/TagReader.h"
@@ -69,13 +71,7 @@ TEST(TagReaderTest, RefusesWhatIsNoGroupCode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            allTags(c.text);
-            ADD_FAILURE() << "no error";
-        } catch (const DxfError& e) {
-            EXPECT_EQ(e.line(), c.line);
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
+        files::testing::expectErrorAt<DxfError>([&] { allTags(c.text); }, c.line, c.message);
     }
 }
 
@@ -131,13 +127,8 @@ TEST(TagTest, ValuesThatAreNotWhatTheCodeNeeds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            c.read(c.tag);
-            ADD_FAILURE() << "no error";
-        } catch (const DxfError& e) {
-            EXPECT_EQ(e.line(), 8u) << "the line of the value, after its code";
-            EXPECT_NE(std::string(e.what()).find("group code " + std::to_string(c.tag.code)), std::string::npos);
-        }
+        // The line of the value, after its code.
+        files::testing::expectErrorAt<DxfError>([&] { c.read(c.tag); }, 8, "group code " + std::to_string(c.tag.code));
     }
 }
 

@@ -43,7 +43,8 @@ host::dxf::DxfDocument generatedDrawing(long n)
     return doc;
 }
 
-// The file of n entities, written once per run; ORVEX_DXF_BENCH_FILE names the 1e6 one for the peer script.
+// The file of n entities, written once per run. ORVEX_DXF_BENCH_FILE names the 1e6 one for the peer script,
+// which removes it first: an existing one is taken as it is, so that a run can measure reading alone.
 const std::string& drawingFile(long n)
 {
     static std::map<long, std::string> files;
@@ -51,9 +52,33 @@ const std::string& drawingFile(long n)
     if (path.empty()) {
         const char* named = std::getenv("ORVEX_DXF_BENCH_FILE");
         path = named && n == 1000000 ? named : "/tmp/orvex-dxf-bench-" + std::to_string(n) + ".dxf";
-        writeDxfFile(generatedDrawing(n), path);
+        if (!(named && n == 1000000 && std::ifstream(path)))
+            writeDxfFile(generatedDrawing(n), path);
     }
     return path;
+}
+
+// What a document holds in memory: its text (the file's size) and its structure.
+double objectBytes(const DxfObject& o)
+{
+    double bytes = sizeof(DxfObject) + o.tags.capacity() * sizeof(Tag)
+                   + (o.subclasses().capacity() + o.appGroups().capacity() + o.xdata().capacity()) * sizeof(NamedRange);
+    for (const DxfObject& member : o.sequence)
+        bytes += objectBytes(member);
+    return bytes;
+}
+
+double documentBytes(const DxfDocument& doc, long fileBytes)
+{
+    double bytes = static_cast<double>(fileBytes);
+    for (const DxfSection& s : doc.sections) {
+        for (const DxfObject& o : s.objects)
+            bytes += objectBytes(o);
+        for (const DxfBlock& b : s.blocks)
+            for (const DxfObject& o : b.entities)
+                bytes += objectBytes(o);
+    }
+    return bytes;
 }
 
 long fileSize(const std::string& path)
@@ -82,13 +107,16 @@ void DxfRead(benchmark::State& state)
 {
     const std::string& path = drawingFile(state.range(0));
     std::size_t entities = 0;
+    double bytes = 0;
     for (auto _ : state) {
         const DxfDocument doc = readDxfFile(path);
         entities = doc.section("ENTITIES")->objects.size();
+        bytes = documentBytes(doc, fileSize(path));
     }
     state.SetBytesProcessed(state.iterations() * fileSize(path));
     state.counters["entities"] = static_cast<double>(entities);
     state.counters["file_mb"] = fileSize(path) / 1048576.0;
+    state.counters["document_mb"] = bytes / 1048576.0;
     state.counters["peak_mb"] = peakMegabytes();
 }
 

@@ -164,19 +164,23 @@ def peak_megabytes():
     return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024.0
 
 
+def timed(action):
+    """Wall and CPU seconds of action(), and its result."""
+    wall, cpu = time.perf_counter(), time.process_time()
+    result = action()
+    return time.perf_counter() - wall, time.process_time() - cpu, result
+
+
 def time_read(path):
-    start = time.perf_counter()
-    doc = ezdxf.readfile(path)
-    seconds = time.perf_counter() - start
-    print(json.dumps({"read_seconds": seconds, "entities": len(doc.modelspace()), "peak_mb": peak_megabytes()}))
+    wall, cpu, doc = timed(lambda: ezdxf.readfile(path))
+    print(json.dumps({"read_seconds": wall, "read_cpu_seconds": cpu, "entities": len(doc.modelspace()),
+                      "peak_mb": peak_megabytes()}))
 
 
 def time_write(path, out):
     doc = ezdxf.readfile(path)
-    start = time.perf_counter()
-    doc.saveas(out)
-    seconds = time.perf_counter() - start
-    print(json.dumps({"write_seconds": seconds, "peak_mb": peak_megabytes()}))
+    wall, cpu, _ = timed(lambda: doc.saveas(out))
+    print(json.dumps({"write_seconds": wall, "write_cpu_seconds": cpu, "peak_mb": peak_megabytes()}))
 
 
 def main(argv):

@@ -45,6 +45,10 @@ public:
         }
         if (!encoding_)
             decideEncoding();
+        // Comments came before the header said how texts are encoded.
+        for (Tag& comment : doc_.comments)
+            if (TextEncoding::needsWork(comment.value))
+                decode(comment);
         return std::move(doc_);
     }
 

@@ -20,6 +20,7 @@ TEST(DxfReaderTest, KeepsEachPartOfTheFileApart)
     const DxfDocument doc = readDxf(dxfText(sampleDrawing(), "\r\n"));
     EXPECT_TRUE(doc.notes.empty());
     ASSERT_EQ(doc.comments.size(), 1u);
+    EXPECT_EQ(doc.comments[0].value, "made by a test \xE6\xB5\x8B\xE8\xAF\x95") << "decoded once the header is read";
     EXPECT_EQ(doc.version(), "AC1015");
     EXPECT_EQ(doc.largestHandle(), 0x38u) << "the largest handle of an object";
 

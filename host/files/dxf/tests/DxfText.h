@@ -37,7 +37,7 @@ inline Pairs entities(const Pairs& body) { return Pairs{{0, "SECTION"}, {2, "ENT
 // A small drawing with one of each part a codec meets.
 inline Pairs sampleDrawing()
 {
-    return Pairs{{999, "made by a test"}} + header("AC1015", "ANSI_936")
+    return Pairs{{999, "made by a test \xB2\xE2\xCA\xD4"}} + header("AC1015", "ANSI_936")
            + Pairs{{0, "SECTION"}, {2, "CLASSES"}, {0, "CLASS"}, {1, "ACDBPLACEHOLDER"}, {2, "AcDbPlaceHolder"},
                    {0, "ENDSEC"},
                    {0, "SECTION"}, {2, "TABLES"},

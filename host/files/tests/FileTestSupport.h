@@ -10,6 +10,14 @@
 
 namespace host::files::testing {
 
+// A text that must fail to read: at which line, with which words.
+struct ErrorCase {
+    const char* name;
+    std::string text;
+    long line;
+    const char* message;
+};
+
 // `call` must throw an `Error` whose line() is `line` and whose text holds `message`.
 template <typename Error, typename Call>
 void expectErrorAt(Call call, long line, const std::string& message)

@@ -70,13 +70,7 @@ TEST(LinetypeFileTest, GbkFilesComeOutInUtf8)
 
 TEST(LinetypeFileTest, BadDefinitionsGiveTheirLine)
 {
-    struct Case {
-        const char* name;
-        std::string text;
-        int line;
-        const char* message;
-    };
-    const Case cases[] = {
+    const testing::ErrorCase cases[] = {
         {"pattern without header", ";; x\nA,1,-1\n", 2, "without its header"},
         {"header without pattern", "*A,a\n*B,b\nA,1\n", 1, "A has no pattern"},
         {"last header without pattern", "*A,a\nA,1\n*B,b\n", 3, "B has no pattern"},
@@ -94,7 +88,7 @@ TEST(LinetypeFileTest, BadDefinitionsGiveTheirLine)
         {"defined twice", "*A,a\nA,1\n*a,b\nA,2\n", 3, "defined twice"},
         {"neither UTF-8 nor GBK", "*A,\xFF\xFF\nA,1\n", 0, "neither UTF-8 nor CP936"},
     };
-    for (const Case& c : cases) {
+    for (const testing::ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
         testing::expectErrorAt<LinetypeFileError>([&] { parseLinetypes(c.text); }, c.line, c.message);
     }

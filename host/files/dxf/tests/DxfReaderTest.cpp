@@ -125,19 +125,13 @@ TEST(DxfReaderTest, UnknownCodePageIsReadAsWesternWithANote)
 
 TEST(DxfReaderTest, BadFilesGiveTheirErrorAndLine)
 {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::uint32_t line;
-        const char* message;
-    };
     const std::string good = dxfText(sampleDrawing());
     const auto cut = [&](const std::string& after) { return good.substr(0, good.find(after) + after.size()); };
     const auto lines = [](const std::string& text) {
         return static_cast<std::uint32_t>(std::count(text.begin(), text.end(), '\n'));
     };
     const std::string small = dxfText(entities({{0, "LINE"}}));
-    const Case cases[] = {
+    const files::testing::ErrorCase cases[] = {
         {"empty file", "", 0, "ends inside the drawing"},
         {"truncated inside an entity", cut("3500000.125\n"), lines(cut("3500000.125\n")),
          "ends inside section ENTITIES"},
@@ -183,7 +177,7 @@ TEST(DxfReaderTest, BadFilesGiveTheirErrorAndLine)
          22, "neither UTF-8 nor CP936"},
         {"binary file", "AutoCAD Binary DXF\r\n\x1a", 1, "binary DXF"},
     };
-    for (const Case& c : cases) {
+    for (const files::testing::ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
         files::testing::expectErrorAt<DxfError>([&] { readDxf(c.text); }, c.line, c.message);
     }

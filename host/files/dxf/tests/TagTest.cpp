@@ -53,13 +53,7 @@ TEST(TagReaderTest, LineEndsMarksAndBlanks)
 
 TEST(TagReaderTest, RefusesWhatIsNoGroupCode)
 {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::uint32_t line;
-        const char* message;
-    };
-    const Case cases[] = {
+    const files::testing::ErrorCase cases[] = {
         {"odd number of lines", "0\nLINE\n8\n", 3, "no value line"},
         {"not a number", "0\nLINE\nx8\n0\n", 3, "expected a group code"},
         {"a real as code", "10.5\n1\n", 1, "expected a group code"},
@@ -69,7 +63,7 @@ TEST(TagReaderTest, RefusesWhatIsNoGroupCode)
         {"code beyond int", "99999999999\nX\n", 1, "expected a group code"},
         {"binary DXF", "AutoCAD Binary DXF\r\n\x1a", 1, "binary DXF"},
     };
-    for (const Case& c : cases) {
+    for (const files::testing::ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
         files::testing::expectErrorAt<DxfError>([&] { allTags(c.text); }, c.line, c.message);
     }

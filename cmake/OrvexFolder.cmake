@@ -37,9 +37,10 @@ function(orvex_world_library world)
 endfunction()
 
 # The folder's tests/*.cpp as one test program <target>_tests, linked against the world's shared library
-# (LINK, by default the world of the target's name: host_* -> host, terrain_* -> terrain).
+# (LINK, by default the world of the target's name: host_* -> host, terrain_* -> terrain), with further
+# LIBRARIES (a peer the tests compare with), DEFINITIONS and a test name PREFIX.
 function(orvex_folder_tests target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LINK;DEFINITIONS")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PREFIX" "LINK;DEFINITIONS;LIBRARIES")
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT tests)
     return()
@@ -48,7 +49,8 @@ function(orvex_folder_tests target)
     string(REGEX REPLACE "_.*" "" ARG_LINK ${target})
   endif()
   add_executable(${target}_tests ${tests})
-  target_link_libraries(${target}_tests PRIVATE ${ARG_LINK} GTest::gtest_main)
+  target_link_libraries(${target}_tests PRIVATE ${ARG_LINK} ${ARG_LIBRARIES} GTest::gtest_main)
   target_compile_definitions(${target}_tests PRIVATE ${ARG_DEFINITIONS})
-  gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 60)
+  # A prefix lets `ctest -R` pick out a folder whose test names do not say it.
+  gtest_discover_tests(${target}_tests TEST_PREFIX "${ARG_PREFIX}" DISCOVERY_TIMEOUT 60)
 endfunction()

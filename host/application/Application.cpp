@@ -1,7 +1,11 @@
 #include "host/application/Application.h"
 
 #include "host/database/LayerTable.h"
+#include "host/database/SymbolTable.h"
 #include "host/database/UcsTable.h"
+#include "host/files/LinetypeLoader.h"
+
+#include <filesystem>
 
 namespace host {
 
@@ -27,6 +31,21 @@ void Application::newDrawing()
     setDefaultView();
     input_.reset();
     commandLine_.clear();
+}
+
+ErrorStatus Application::loadLinetypes(const std::string& name, const std::string& fileName)
+{
+    const std::optional<std::string> path = supportPath_.find(fileName);
+    return path ? files::loadLinetypes(*database_, name, *path) : ErrorStatus::eFileNotFound;
+}
+
+bool Application::isApplicationLoaded(const std::string& name) const
+{
+    const std::string wanted = std::filesystem::path(name).filename().string();
+    for (const std::string& loaded : linker_.loadedModules())
+        if (!wanted.empty() && sameSymbolName(std::filesystem::path(loaded).filename().string(), wanted))
+            return true;
+    return false;
 }
 
 void Application::setDefaultView()

@@ -5,6 +5,7 @@
 #include "host/application/CommandLine.h"
 #include "host/application/CoordinateSystems.h"
 #include "host/application/ModuleLoader.h"
+#include "host/application/SupportPath.h"
 #include "host/application/SystemVariables.h"
 #include "host/application/UserInput.h"
 #include "host/database/Database.h"
@@ -33,6 +34,14 @@ public:
     UserInput& input() { return input_; }
     CommandLine& commandLine() { return commandLine_; }
     ModuleLoader& dynamicLinker() { return linker_; }
+    SupportPath& supportPath() { return supportPath_; }
+
+    // Loads linetypes of that name ("*" for all) from a .lin file found on the support path into the current
+    // drawing: the statuses of files::loadLinetypes, eFileNotFound when no such file is found.
+    ErrorStatus loadLinetypes(const std::string& name, const std::string& fileName);
+    // True when a loaded module has that name (with or without its folder; letter case ignored, as file names
+    // are on the platforms drawings come from).
+    bool isApplicationLoaded(const std::string& name) const;
 
     int getVariable(const std::string& name, ResultBuffer*& value) const { return variables_.getVariable(name, value); }
     int setVariable(const std::string& name, const ResultBuffer* value) { return variables_.setVariable(name, value); }
@@ -49,6 +58,7 @@ private:
     CommandLine commandLine_;
     UserInput input_;
     ModuleLoader linker_;
+    SupportPath supportPath_;
 };
 
 inline Application& application() { return Application::instance(); }

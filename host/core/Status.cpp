@@ -41,6 +41,22 @@ const char* statusName(ErrorStatus status)
         return "eCannotScaleNonUniformly";
     case ErrorStatus::eNotApplicable:
         return "eNotApplicable";
+    case ErrorStatus::eRecordInUse:
+        return "eRecordInUse";
+    case ErrorStatus::eInvalidLayer:
+        return "eInvalidLayer";
+    case ErrorStatus::eRegappNotRegistered:
+        return "eRegappNotRegistered";
+    case ErrorStatus::eXdataSizeExceeded:
+        return "eXdataSizeExceeded";
+    case ErrorStatus::eNoActiveTransaction:
+        return "eNoActiveTransaction";
+    case ErrorStatus::eSelfReference:
+        return "eSelfReference";
+    case ErrorStatus::eUndefinedLinetype:
+        return "eUndefinedLinetype";
+    case ErrorStatus::eFileNotFound:
+        return "eFileNotFound";
     case ErrorStatus::eLoadFailed:
         return "eLoadFailed";
     case ErrorStatus::eEntryPointNotFound:

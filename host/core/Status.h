@@ -24,6 +24,14 @@ enum class ErrorStatus : int {
     eInvalidExtents = 1012,          // the object has no extents (nothing to measure)
     eCannotScaleNonUniformly = 1013, // the transform would distort a circular or text entity
     eNotApplicable = 1014,           // the operation does not apply to this object
+    eRecordInUse = 1015,             // a live object refers to the record, or the drawing cannot do without it
+    eInvalidLayer = 1016,            // the current layer cannot be frozen, nor a frozen layer made current
+    eRegappNotRegistered = 1017,     // extended data names an application the drawing has not registered
+    eXdataSizeExceeded = 1018,       // extended data beyond the size an object may carry
+    eNoActiveTransaction = 1019,     // a transaction call with no transaction started
+    eSelfReference = 1020,           // a block would contain a reference to itself
+    eUndefinedLinetype = 1021,       // the linetype file has no linetype of that name
+    eFileNotFound = 1022,            // no such file on the search path, or it cannot be read
     eLoadFailed = 1101,              // the shared library could not be opened
     eEntryPointNotFound = 1102,      // the shared library has no module entry point
     eModuleRefused = 1103,           // the module's entry point answered the load message with a failure

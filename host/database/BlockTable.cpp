@@ -5,6 +5,9 @@
 namespace host {
 
 BlockTableRecord::BlockTableRecord() = default;
+BlockTableRecord::BlockTableRecord(const BlockTableRecord& other)
+    : SymbolTableRecord(other), origin_(other.origin_), entities_(other.entities_)
+{}
 BlockTableRecord::~BlockTableRecord() = default;
 
 bool BlockTableRecord::isLayout() const
@@ -50,6 +53,26 @@ void BlockTableRecord::onAddedToDatabase(Database& database)
             entities_.push_back(id);
     }
     pending_.clear();
+}
+
+ErrorStatus BlockTableRecord::canChangeErased(bool erasing)
+{
+    if (const ErrorStatus status = SymbolTableRecord::canChangeErased(erasing); status != ErrorStatus::eOk)
+        return status;
+    if (!erasing || database() == nullptr)
+        return ErrorStatus::eOk;
+    for (ObjectId id : entityIds()) {
+        ObjectPtr<DbObject> member;
+        if (const ErrorStatus status = database()->openObject(member, id, OpenMode::Write); status != ErrorStatus::eOk)
+            return status;
+    }
+    return ErrorStatus::eOk;
+}
+
+void BlockTableRecord::onErasedChanged(bool erased)
+{
+    for (ObjectId id : entities_)
+        database()->erase(id, erased);
 }
 
 } // namespace host

@@ -16,8 +16,11 @@ inline constexpr const char* kPaperSpaceName = "*Paper_Space";
 class BlockTableRecord : public SymbolTableRecord {
 public:
     BlockTableRecord();
+    // The same origin and member ids; members appended in memory stay with the original.
+    BlockTableRecord(const BlockTableRecord& other);
     ~BlockTableRecord() override;
     const char* typeName() const override { return "BLOCK_RECORD"; }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
     const Point3d& origin() const { return origin_; }
     ErrorStatus setOrigin(const Point3d& origin) { return assign(origin_, origin); }
@@ -31,6 +34,9 @@ public:
 
 protected:
     void onAddedToDatabase(Database& database) override;
+    // Erased with its members: refused while a reference shows the block or a member is held open.
+    ErrorStatus canChangeErased(bool erasing) override;
+    void onErasedChanged(bool erased) override;
 
 private:
     Point3d origin_;

@@ -1,12 +1,15 @@
 #include "host/database/Database.h"
 
 #include "host/database/BlockTable.h"
+#include "host/database/Dictionary.h"
 #include "host/database/LayerTable.h"
 #include "host/database/LinetypeTable.h"
 #include "host/database/RegAppTable.h"
 #include "host/database/TextStyleTable.h"
 #include "host/database/UcsTable.h"
 #include "host/database/ViewTable.h"
+
+#include <algorithm>
 
 namespace host {
 namespace {
@@ -19,6 +22,7 @@ constexpr const char* kContinuous = "Continuous";
 constexpr const char* kContinuousDescription = "Solid line";
 constexpr const char* kStandardStyle = "Standard";
 constexpr const char* kHostApplicationName = "ACAD";
+constexpr const char* kGroupDictionaryKey = "ACAD_GROUP";
 
 template <class Table>
 ObjectId addTable(Database& database)
@@ -72,7 +76,14 @@ void Database::createStandardObjects()
     modelSpace_ = addRecord<BlockTableRecord>(*this, blockTable_, kModelSpaceName);
     paperSpace_ = addRecord<BlockTableRecord>(*this, blockTable_, kPaperSpaceName);
     standardStyle_ = addRecord<TextStyleTableRecord>(*this, textStyleTable_, kStandardStyle);
-    addRecord<RegAppTableRecord>(*this, regAppTable_, kHostApplicationName);
+    hostApplication_ = addRecord<RegAppTableRecord>(*this, regAppTable_, kHostApplicationName);
+    namedObjects_ = addTable<Dictionary>(*this);
+    ObjectPtr<Dictionary> namedObjects;
+    if (openObject(namedObjects, namedObjects_, OpenMode::Write) == ErrorStatus::eOk) {
+        auto groups = std::make_unique<Dictionary>();
+        ObjectId id;
+        namedObjects->setAt(kGroupDictionaryKey, groups, id);
+    }
 }
 
 const DbObject* Database::peek(ObjectId id) const
@@ -107,6 +118,7 @@ ErrorStatus Database::acquire(DbObject& object, OpenMode mode)
     if (mode == OpenMode::Write) {
         if (object.readers_ > 0)
             return ErrorStatus::eWasOpenForRead;
+        beforeWrite(object);
         object.writer_ = true;
         object.onOpenedForWrite();
     } else {
@@ -125,15 +137,18 @@ void closeOpenObject(Database& database, DbObject& object, OpenMode mode)
     else
         return;
     --database.openCount_;
+    if (!object.writer_ && object.readers_ == 0 && database.pendingDrops_.count(object.id_) != 0)
+        database.settleDrop(object);
 }
 
-ErrorStatus changeOpenMode(Database&, DbObject& object, OpenMode from, OpenMode to)
+ErrorStatus changeOpenMode(Database& database, DbObject& object, OpenMode from, OpenMode to)
 {
     if (from == OpenMode::Read && to == OpenMode::Write) {
         if (object.readers_ != 1 || object.writer_)
             return ErrorStatus::eWasOpenForRead;
         if (object.erased_)
             return ErrorStatus::eWasErased;
+        database.beforeWrite(object);
         object.readers_ = 0;
         object.writer_ = true;
         object.onOpenedForWrite();
@@ -156,7 +171,13 @@ ErrorStatus Database::adopt(DbObject* object, ObjectId owner, ObjectId& id)
     object->ownerId_ = owner;
     id = object->id_;
     objects_.emplace(id.value, std::unique_ptr<DbObject>(object));
+    transactions_.noteAdded(id);
     object->onAddedToDatabase(*this);
+    // Extended data copied from another drawing keeps its applications.
+    for (const std::string& application : object->extendedData().applications())
+        registerApplication(application);
+    for (const auto& observer : observers_)
+        observer->objectAdded(*object);
     return ErrorStatus::eOk;
 }
 
@@ -175,8 +196,12 @@ ErrorStatus Database::erase(ObjectId id, bool erasing)
         return ErrorStatus::eOk;
     if (object->writer_ || object->readers_ > 0)
         return object->writer_ ? ErrorStatus::eWasOpenForWrite : ErrorStatus::eWasOpenForRead;
+    beforeWrite(*object);
     object->erased_ = false;
     object->onErasedChanged(false);
+    if (!object->extensionDictionary_.isNull())
+        erase(object->extensionDictionary_, false);
+    notifyErasedChanged(*object, false);
     return ErrorStatus::eOk;
 }
 
@@ -184,8 +209,116 @@ ErrorStatus Database::setCurrentLayerId(ObjectId layerId)
 {
     if (!isKindOf<LayerTableRecord>(layerId))
         return layerId.isNull() ? ErrorStatus::eNullObjectId : ErrorStatus::eWrongObjectType;
+    if (static_cast<const LayerTableRecord*>(peek(layerId))->isFrozen())
+        return ErrorStatus::eInvalidLayer;
     currentLayer_ = layerId;
     return ErrorStatus::eOk;
+}
+
+std::vector<ObjectId> Database::objectIds() const
+{
+    std::vector<ObjectId> ids;
+    ids.reserve(objects_.size());
+    for (const auto& entry : objects_)
+        ids.emplace_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+bool Database::isReferenced(ObjectId id) const
+{
+    return std::any_of(objects_.begin(), objects_.end(),
+                       [id](const auto& entry) { return !entry.second->isErased() && entry.second->refersTo(id); });
+}
+
+bool Database::isStandardRecord(ObjectId id) const
+{
+    const ObjectId standard[] = {layerZero_,  currentLayer_, byLayer_,       byBlock_,        continuous_,
+                                 modelSpace_, paperSpace_,   standardStyle_, hostApplication_};
+    return std::find(std::begin(standard), std::end(standard), id) != std::end(standard);
+}
+
+void Database::addObserver(std::unique_ptr<DatabaseObserver> observer)
+{
+    if (observer != nullptr)
+        observers_.push_back(std::move(observer));
+}
+
+bool Database::isApplicationRegistered(const std::string& name) const
+{
+    const auto* table = dynamic_cast<const RegAppTable*>(peek(regAppTable_));
+    return table != nullptr && table->has(name);
+}
+
+ErrorStatus Database::registerApplication(const std::string& name)
+{
+    if (isApplicationRegistered(name))
+        return ErrorStatus::eOk;
+    ObjectPtr<RegAppTable> table;
+    if (const ErrorStatus status = openObject(table, regAppTable_, OpenMode::Write); status != ErrorStatus::eOk)
+        return status;
+    auto record = std::make_unique<RegAppTableRecord>();
+    if (const ErrorStatus status = record->setName(name); status != ErrorStatus::eOk)
+        return status;
+    ObjectId id;
+    return table->add(record, id);
+}
+
+void Database::beforeWrite(DbObject& object)
+{
+    transactions_.noteWrite(object);
+    for (const auto& observer : observers_)
+        observer->objectOpenedForWrite(object);
+}
+
+void Database::notifyErasedChanged(const DbObject& object, bool erased)
+{
+    for (const auto& observer : observers_)
+        observer->objectErasedChanged(object, erased);
+}
+
+void Database::putBack(ObjectId id, const SavedState& state, ObjectId owner, ObjectId extensionDictionary, bool erased)
+{
+    DbObject* live = peekForUpdate(id);
+    if (live == nullptr)
+        return;
+    const std::uint64_t handle = live->handle_;
+    const int readers = live->readers_;
+    const bool writer = live->writer_;
+    state.putBackInto(*live);
+    live->database_ = this;
+    live->id_ = id;
+    live->ownerId_ = owner;
+    live->handle_ = handle;
+    live->readers_ = readers;
+    live->writer_ = writer;
+    live->erased_ = erased;
+    live->extensionDictionary_ = extensionDictionary;
+    for (const auto& observer : observers_)
+        observer->objectRestored(*live);
+}
+
+void Database::drop(ObjectId id)
+{
+    DbObject* live = peekForUpdate(id);
+    if (live == nullptr)
+        return;
+    if (live->writer_ || live->readers_ > 0) {
+        live->erased_ = true;
+        live->ownerId_ = ObjectId();
+        pendingDrops_.insert(id);
+        return;
+    }
+    settleDrop(*live);
+}
+
+void Database::settleDrop(DbObject& object)
+{
+    const ObjectId id = object.id_;
+    pendingDrops_.erase(id);
+    objects_.erase(id.value);
+    for (const auto& observer : observers_)
+        observer->objectRemoved(id);
 }
 
 } // namespace host

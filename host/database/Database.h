@@ -2,19 +2,25 @@
 // A drawing database: it owns its objects by id and enforces the open rules (many readers or one writer;
 // erased objects, the null id and the wrong kind give statuses) and counts what is open.
 
+#include "host/database/DatabaseObserver.h"
 #include "host/database/DbObject.h"
 #include "host/database/ObjectPtr.h"
+#include "host/database/Transaction.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace host {
 
 class Database {
 public:
     // A new drawing with its tables and standard records: model and paper space, layer "0", the linetypes
-    // ByBlock, ByLayer and Continuous, the text style "Standard", the registered application "ACAD".
+    // ByBlock, ByLayer and Continuous, the text style "Standard", the registered application "ACAD", and the
+    // named-object dictionary with an empty group dictionary "ACAD_GROUP".
     Database();
     ~Database();
     Database(const Database&) = delete;
@@ -59,6 +65,32 @@ public:
     // Opens for write, erases (or unerases) and closes.
     ErrorStatus erase(ObjectId id, bool erasing = true);
 
+    // Every object's id, erased ones too, in the order they were made.
+    std::vector<ObjectId> objectIds() const;
+    // True when a live object refers to the record (DbObject::refersTo).
+    bool isReferenced(ObjectId id) const;
+    // The records a drawing cannot do without: layer "0" and the current layer, the linetypes ByBlock, ByLayer
+    // and Continuous, model and paper space, the text style "Standard", the application "ACAD".
+    bool isStandardRecord(ObjectId id) const;
+
+    TransactionManager& transactionManager() { return transactions_; }
+
+    // Observers live as long as the database; observer<T>() finds the one of kind T, or null.
+    void addObserver(std::unique_ptr<DatabaseObserver> observer);
+    template <class T>
+    T* observer() const
+    {
+        for (const auto& candidate : observers_)
+            if (auto* typed = dynamic_cast<T*>(candidate.get()))
+                return typed;
+        return nullptr;
+    }
+
+    // Extended data may name only registered applications.
+    bool isApplicationRegistered(const std::string& name) const;
+    // Adds the application's record when absent (the table opened for write); eOk when it is there.
+    ErrorStatus registerApplication(const std::string& name);
+
     // How many open references are held now: 0 whenever every service closed what it opened.
     int openObjectCount() const { return openCount_; }
     bool contains(ObjectId id) const { return peek(id) != nullptr; }
@@ -76,6 +108,7 @@ public:
     ObjectId ucsTableId() const { return ucsTable_; }
     ObjectId viewTableId() const { return viewTable_; }
     ObjectId regAppTableId() const { return regAppTable_; }
+    ObjectId namedObjectsDictionaryId() const { return namedObjects_; }
     ObjectId modelSpaceId() const { return modelSpace_; }
     ObjectId paperSpaceId() const { return paperSpace_; }
     ObjectId layerZeroId() const { return layerZero_; }
@@ -86,12 +119,23 @@ public:
 
     // The current layer (what new entities get when they name none).
     ObjectId currentLayerId() const { return currentLayer_; }
-    // Only a live layer of this database can be made current.
+    // Only a live layer of this database can be made current, and not a frozen one (eInvalidLayer).
     ErrorStatus setCurrentLayerId(ObjectId layerId);
 
 private:
+    friend class DbObject;
+    friend class TransactionManager;
     friend void closeOpenObject(Database&, DbObject&, OpenMode);
     friend ErrorStatus changeOpenMode(Database&, DbObject&, OpenMode, OpenMode);
+
+    // An object is about to change: a running transaction keeps its state, observers hear of it.
+    void beforeWrite(DbObject& object);
+    void notifyErasedChanged(const DbObject& object, bool erased);
+    // An aborted transaction: the object in place as it was; an object it added dropped (when still open, once
+    // it is closed; erased and ownerless until then).
+    void putBack(ObjectId id, const SavedState& state, ObjectId owner, ObjectId extensionDictionary, bool erased);
+    void drop(ObjectId id);
+    void settleDrop(DbObject& object);
 
     ErrorStatus find(ObjectId id, OpenMode mode, bool openErased, DbObject*& object) const;
     ErrorStatus acquire(DbObject& object, OpenMode mode);
@@ -99,13 +143,17 @@ private:
     void createStandardObjects();
 
     std::unordered_map<std::uint64_t, std::unique_ptr<DbObject>> objects_;
+    std::vector<std::unique_ptr<DatabaseObserver>> observers_;
+    TransactionManager transactions_{*this}; // after the objects: its handles close before they go
+    std::unordered_set<ObjectId> pendingDrops_;
     std::uint64_t nextId_ = 1;
     std::uint64_t nextHandle_ = 1;
     int openCount_ = 0;
     std::uint64_t serial_;
 
     ObjectId blockTable_, layerTable_, linetypeTable_, textStyleTable_, ucsTable_, viewTable_, regAppTable_;
-    ObjectId modelSpace_, paperSpace_, layerZero_, byLayer_, byBlock_, continuous_, standardStyle_;
+    ObjectId namedObjects_;
+    ObjectId modelSpace_, paperSpace_, layerZero_, byLayer_, byBlock_, continuous_, standardStyle_, hostApplication_;
     ObjectId currentLayer_;
 };
 

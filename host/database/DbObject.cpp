@@ -1,5 +1,9 @@
 #include "host/database/DbObject.h"
 
+#include "host/database/Database.h"
+#include "host/database/Dictionary.h"
+#include "host/database/RegAppTable.h"
+
 #include <cstdio>
 
 namespace host {
@@ -23,7 +27,38 @@ ErrorStatus DbObject::erase(bool erasing)
         return status;
     erased_ = erasing;
     onErasedChanged(erasing);
+    if (database_ != nullptr) {
+        if (!extensionDictionary_.isNull())
+            database_->erase(extensionDictionary_, erasing);
+        database_->notifyErasedChanged(*this, erasing);
+    }
     return ErrorStatus::eOk;
+}
+
+ErrorStatus DbObject::setXData(const DataList& chain)
+{
+    if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
+        return status;
+    const Database* database = database_;
+    return xdata_.set(chain, [database](const std::string& application) {
+        return database == nullptr || database->isApplicationRegistered(application);
+    });
+}
+
+ErrorStatus DbObject::createExtensionDictionary()
+{
+    if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
+        return status;
+    if (database_ == nullptr)
+        return ErrorStatus::eNotApplicable; // only an object with an id can own one
+    if (database_->isKindOf<Dictionary>(extensionDictionary_))
+        return ErrorStatus::eOk;
+    auto dictionary = std::make_unique<Dictionary>();
+    ObjectId id;
+    const ErrorStatus status = database_->addObject(dictionary, id_, id);
+    if (status == ErrorStatus::eOk)
+        extensionDictionary_ = id;
+    return status;
 }
 
 } // namespace host

@@ -1,17 +1,20 @@
 #pragma once
 // The base of every object of a drawing database: id, handle, owner, erased flag and open state.
 // An object made in memory belongs to its maker and may be changed freely; once a database holds it,
-// it is changed only while open for write.
+// it is changed only while open for write. Any object may carry extended data and an extension dictionary.
 
 #include "host/core/ObjectId.h"
 #include "host/core/Status.h"
+#include "host/database/ExtendedData.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace host {
 
 class Database;
+class SavedState;
 
 enum class OpenMode { Read, Write };
 
@@ -35,13 +38,32 @@ public:
     bool isOpenForRead() const { return readers_ > 0; }
     bool isOpenForWrite() const { return writer_; }
 
-    // Erases (or with false, unerases) the object; it must be open for write.
+    // Erases (or with false, unerases) the object and its extension dictionary; it must be open for write.
     ErrorStatus erase(bool erasing = true);
+
+    // The group of that application, (1001, name) first; empty when there is none; every group for an empty name.
+    DataList xData(const std::string& application = std::string()) const { return xdata_.get(application); }
+    // Stores one or more application groups (ExtendedData::set); in a database every application must be
+    // registered with it.
+    ErrorStatus setXData(const DataList& chain);
+    const ExtendedData& extendedData() const { return xdata_; }
+
+    // The object's own dictionary, null until it is made.
+    ObjectId extensionDictionary() const { return extensionDictionary_; }
+    // Makes the extension dictionary (the object open for write, in a database); eOk also when there is one.
+    ErrorStatus createExtensionDictionary();
+
+    // The object's state (its members, the ids of what it owns, its extended data), kept for putting it back in
+    // place as it was: an aborted transaction does. Each kind answers saveStateOf(*this) (SavedState.h).
+    virtual std::unique_ptr<SavedState> saveState() const = 0;
+    // True when the object refers to that record (an entity to its layer), which then cannot be erased.
+    virtual bool refersTo(ObjectId) const { return false; }
 
 protected:
     DbObject() = default;
-    // A copy is a new object: no id, no database, not erased, not open.
-    DbObject(const DbObject&) {}
+    // A copy is a new object: no id, no database, not erased, not open, no extension dictionary (its records belong
+    // to the original); the extended data is copied.
+    DbObject(const DbObject& other) : xdata_(other.xdata_) {}
 
     // eOk when the object may be changed now.
     ErrorStatus checkWrite() const { return isWriteEnabled() ? ErrorStatus::eOk : ErrorStatus::eNotOpenForWrite; }
@@ -75,6 +97,8 @@ private:
     ObjectId id_;
     ObjectId ownerId_;
     std::uint64_t handle_ = 0;
+    ExtendedData xdata_;
+    ObjectId extensionDictionary_;
     bool erased_ = false;
     int readers_ = 0;
     bool writer_ = false;

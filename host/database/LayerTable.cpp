@@ -12,6 +12,13 @@ ErrorStatus LayerTableRecord::setColorIndex(short index)
     return assign(colorIndex_, index);
 }
 
+ErrorStatus LayerTableRecord::setIsFrozen(bool frozen)
+{
+    if (frozen && database() != nullptr && database()->currentLayerId() == id())
+        return ErrorStatus::eInvalidLayer;
+    return assign(frozen_, frozen);
+}
+
 void LayerTableRecord::onAddedToDatabase(Database& database)
 {
     if (linetypeId_.isNull())

@@ -8,6 +8,7 @@ namespace host {
 class LayerTableRecord : public SymbolTableRecord {
 public:
     const char* typeName() const override { return "LAYER"; }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
     short colorIndex() const { return colorIndex_; }
     ErrorStatus setColorIndex(short index);
@@ -18,9 +19,12 @@ public:
     bool isOff() const { return off_; }
     ErrorStatus setIsOff(bool off) { return assign(off_, off); }
     bool isFrozen() const { return frozen_; }
-    ErrorStatus setIsFrozen(bool frozen) { return assign(frozen_, frozen); }
+    // The current layer cannot be frozen (eInvalidLayer).
+    ErrorStatus setIsFrozen(bool frozen);
     bool isLocked() const { return locked_; }
     ErrorStatus setIsLocked(bool locked) { return assign(locked_, locked); }
+
+    bool refersTo(ObjectId id) const override { return id == linetypeId_; }
 
 protected:
     // A layer that names no linetype gets Continuous.

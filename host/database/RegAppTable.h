@@ -8,6 +8,7 @@ namespace host {
 class RegAppTableRecord : public SymbolTableRecord {
 public:
     const char* typeName() const override { return "APPID"; }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 };
 
 using RegAppTable = RecordTable<RegAppTableRecord>;

@@ -18,7 +18,7 @@ ErrorStatus SymbolTableRecord::setName(const std::string& name)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
-    if (name.empty())
+    if (name.empty() || name.size() > kMaxSymbolNameLength)
         return ErrorStatus::eInvalidInput;
     if (database() != nullptr) {
         const auto* table = dynamic_cast<const SymbolTable*>(database()->peek(ownerId()));
@@ -28,6 +28,14 @@ ErrorStatus SymbolTableRecord::setName(const std::string& name)
     }
     name_ = name;
     return ErrorStatus::eOk;
+}
+
+ErrorStatus SymbolTableRecord::canChangeErased(bool erasing)
+{
+    if (!erasing || database() == nullptr)
+        return ErrorStatus::eOk;
+    return database()->isStandardRecord(id()) || database()->isReferenced(id()) ? ErrorStatus::eRecordInUse
+                                                                                : ErrorStatus::eOk;
 }
 
 ErrorStatus SymbolTable::getAt(const std::string& name, ObjectId& id, bool getErased) const

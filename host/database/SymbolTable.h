@@ -2,7 +2,7 @@
 // Symbol tables: ordered, named records with case-insensitive names, each record a database object
 // owned by its table.
 
-#include "host/database/DbObject.h"
+#include "host/database/SavedState.h"
 
 #include <memory>
 #include <string>
@@ -10,11 +10,19 @@
 
 namespace host {
 
+// Symbol names have at most this many bytes, as in drawing hosts and their files.
+inline constexpr std::size_t kMaxSymbolNameLength = 255;
+
 class SymbolTableRecord : public DbObject {
 public:
     const std::string& name() const { return name_; }
-    // A name already used by another record of the same table is refused.
+    // An empty name, one longer than kMaxSymbolNameLength and one already used by another record of the same table
+    // are refused.
     ErrorStatus setName(const std::string& name);
+
+protected:
+    // A record that a live object refers to, or that the drawing cannot do without, is not erased (eRecordInUse).
+    ErrorStatus canChangeErased(bool erasing) override;
 
 private:
     std::string name_;
@@ -51,6 +59,9 @@ private:
 // A table that holds only records of kind Record.
 template <class Record>
 class RecordTable : public SymbolTable {
+public:
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
+
 protected:
     bool accepts(const SymbolTableRecord& record) const override
     {

@@ -8,6 +8,7 @@ namespace host {
 class TextStyleTableRecord : public SymbolTableRecord {
 public:
     const char* typeName() const override { return "STYLE"; }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
     const std::string& fileName() const { return fileName_; }
     ErrorStatus setFileName(const std::string& name) { return assign(fileName_, name); }

@@ -9,6 +9,7 @@ namespace host {
 class UcsTableRecord : public SymbolTableRecord {
 public:
     const char* typeName() const override { return "UCS"; }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
     const Point3d& origin() const { return origin_; }
     ErrorStatus setOrigin(const Point3d& origin) { return assign(origin_, origin); }

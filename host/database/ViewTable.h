@@ -26,6 +26,7 @@ struct ViewSettings {
 class ViewTableRecord : public SymbolTableRecord {
 public:
     const char* typeName() const override { return "VIEW"; }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
     const ViewSettings& settings() const { return settings_; }
     ErrorStatus setSettings(const ViewSettings& settings) { return assign(settings_, settings); }

@@ -1,9 +1,17 @@
 #include "host/entities/Append.h"
 
+#include "host/entities/BlockReference.h"
+
 namespace host {
 
 ErrorStatus appendEntity(BlockTableRecord& block, std::unique_ptr<Entity>& entity, ObjectId& id)
 {
+    // A block may not show itself, at any depth.
+    if (const auto* reference = dynamic_cast<const BlockReference*>(entity.get());
+        reference != nullptr && block.database() != nullptr &&
+        (reference->blockTableRecord() == block.id() ||
+         blockShows(*block.database(), reference->blockTableRecord(), block.id())))
+        return ErrorStatus::eSelfReference;
     std::unique_ptr<DbObject> object(entity.release());
     const ErrorStatus status = block.appendObject(object, id);
     entity.reset(static_cast<Entity*>(object.release()));

@@ -14,6 +14,7 @@ public:
     ErrorStatus getGeomExtents(Extents3d& extents) const override;
     ErrorStatus transformBy(const Matrix3d& transform) override { return transformCircle(transform); }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Circle>(*this); }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
 protected:
     std::optional<SpaceCurve> buildSpaceCurve() const override;

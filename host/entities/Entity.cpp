@@ -97,6 +97,12 @@ ErrorStatus Entity::getTransformedCopy(const Matrix3d& transform, std::unique_pt
     return ErrorStatus::eOk;
 }
 
+ErrorStatus Entity::explode(std::vector<std::unique_ptr<Entity>>& pieces) const
+{
+    pieces.clear();
+    return ErrorStatus::eNotApplicable;
+}
+
 void Entity::onAddedToDatabase(Database& database)
 {
     if (layerId_.isNull() || !database.isKindOf<LayerTableRecord>(layerId_))

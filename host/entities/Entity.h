@@ -2,7 +2,7 @@
 // The base of drawing entities: the common properties (layer, colour, linetype and its scale, lineweight,
 // visibility), geometric extents, transformation and copying.
 
-#include "host/database/DbObject.h"
+#include "host/database/SavedState.h"
 #include "host/entities/Color.h"
 #include "host/entities/EntityDefaults.h"
 #include "host/geometry/Extents.h"
@@ -44,6 +44,12 @@ public:
     // A new in-memory entity with the same geometry and properties.
     virtual std::unique_ptr<Entity> clone() const = 0;
     ErrorStatus getTransformedCopy(const Matrix3d& transform, std::unique_ptr<Entity>& copy) const;
+    // The simpler entities it is made of, in memory, with its properties (a polyline's lines and arcs, a block
+    // reference's contents placed as it shows them); `pieces` is emptied first. eNotApplicable for kinds that do
+    // not explode.
+    virtual ErrorStatus explode(std::vector<std::unique_ptr<Entity>>& pieces) const;
+
+    bool refersTo(ObjectId id) const override { return id == layerId_ || id == linetypeId_; }
 
 protected:
     Entity() = default;

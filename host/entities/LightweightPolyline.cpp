@@ -1,6 +1,7 @@
 #include "host/entities/LightweightPolyline.h"
 
 #include "host/entities/PlanarPath.h"
+#include "host/entities/PolylineExplode.h"
 #include "host/geometry/Frame.h"
 
 namespace host {
@@ -129,6 +130,17 @@ ErrorStatus LightweightPolyline::transformBy(const Matrix3d& transform)
         vertices_[i].startWidth *= scale;
         vertices_[i].endWidth *= scale;
     }
+    return ErrorStatus::eOk;
+}
+
+ErrorStatus LightweightPolyline::explode(std::vector<std::unique_ptr<Entity>>& pieces) const
+{
+    pieces.clear();
+    std::vector<BulgeVertex> path;
+    for (const LwVertex& v : vertices_)
+        path.push_back({v.point, v.bulge});
+    explodeBulgePath(path, closed_, normal_, elevation_, pieces);
+    takePropertiesFrom(*this, pieces);
     return ErrorStatus::eOk;
 }
 

@@ -1,6 +1,7 @@
 #include "host/entities/Polyline2d.h"
 
 #include "host/entities/PlanarPath.h"
+#include "host/entities/PolylineExplode.h"
 #include "host/geometry/Frame.h"
 
 namespace host {
@@ -63,6 +64,16 @@ ErrorStatus Polyline2d::transformBy(const Matrix3d& transform)
     normal_ = normal;
     defaultStartWidth_ *= scale;
     defaultEndWidth_ *= scale;
+    return ErrorStatus::eOk;
+}
+
+ErrorStatus Polyline2d::explode(std::vector<std::unique_ptr<Entity>>& pieces) const
+{
+    pieces.clear();
+    std::vector<BulgeVertex> path;
+    forEachVertex([&](const Vertex2d& v) { path.push_back({v.position(), v.bulge()}); });
+    explodeBulgePath(path, closed_, normal_, elevation_, pieces);
+    takePropertiesFrom(*this, pieces);
     return ErrorStatus::eOk;
 }
 

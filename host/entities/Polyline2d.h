@@ -27,7 +27,10 @@ public:
 
     ErrorStatus getGeomExtents(Extents3d& extents) const override;
     ErrorStatus transformBy(const Matrix3d& transform) override;
-    std::unique_ptr<Entity> clone() const override { return std::make_unique<Polyline2d>(*this); }
+    std::unique_ptr<Entity> clone() const override { return cloneWithVertices(*this); }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
+    // Lines and arcs, one per segment of non-zero length.
+    ErrorStatus explode(std::vector<std::unique_ptr<Entity>>& pieces) const override;
 
 protected:
     std::optional<SpaceCurve> buildSpaceCurve() const override;

@@ -1,5 +1,7 @@
 #include "host/entities/Polyline3d.h"
 
+#include "host/entities/PolylineExplode.h"
+
 namespace host {
 
 std::vector<Point3d> Polyline3d::vertexPositions() const
@@ -24,6 +26,14 @@ ErrorStatus Polyline3d::transformBy(const Matrix3d& transform)
     if (transform.isSingular())
         return ErrorStatus::eInvalidInput;
     return updateVertices([&](Vertex3d& v) { v.setPosition(transform.transform(v.position())); });
+}
+
+ErrorStatus Polyline3d::explode(std::vector<std::unique_ptr<Entity>>& pieces) const
+{
+    pieces.clear();
+    explodeStraightPath(vertexPositions(), closed_, pieces);
+    takePropertiesFrom(*this, pieces);
+    return ErrorStatus::eOk;
 }
 
 } // namespace host

@@ -32,6 +32,7 @@ public:
     Ray(const Point3d& base, const Vector3d& direction) : UnboundedLine(base, direction) {}
     const char* typeName() const override { return "RAY"; }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Ray>(*this); }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
 protected:
     std::optional<SpaceCurve> buildSpaceCurve() const override;
@@ -43,6 +44,7 @@ public:
     Xline(const Point3d& base, const Vector3d& direction) : UnboundedLine(base, direction) {}
     const char* typeName() const override { return "XLINE"; }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Xline>(*this); }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
 protected:
     std::optional<SpaceCurve> buildSpaceCurve() const override;

@@ -46,21 +46,23 @@ ErrorStatus Text::setVerticalMode(int mode)
     return mode < 0 || mode > 3 ? ErrorStatus::eInvalidInput : assign(verticalMode_, mode);
 }
 
-double Text::advance() const
+double textAdvance(const std::string& text, double height, double widthFactor)
 {
     double cells = 0.0;
-    for (std::size_t i = 0; i < text_.size();) {
-        const auto lead = static_cast<unsigned char>(text_[i]);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
             cells += kNarrowGlyphAdvance;
             ++i;
         } else {
             cells += kWideGlyphAdvance;
-            i += wideCharacterLength(text_, i);
+            i += wideCharacterLength(text, i);
         }
     }
-    return cells * height_ * widthFactor_;
+    return cells * height * widthFactor;
 }
+
+double Text::advance() const { return textAdvance(text_, height_, widthFactor_); }
 
 ErrorStatus Text::getGeomExtents(Extents3d& extents) const
 {

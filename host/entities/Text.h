@@ -8,6 +8,9 @@
 
 namespace host {
 
+// The advance of a text along its baseline: characters by kNarrowGlyphAdvance or kWideGlyphAdvance.
+double textAdvance(const std::string& text, double height, double widthFactor);
+
 class Text : public Entity {
 public:
     Text() = default;
@@ -44,6 +47,8 @@ public:
     ErrorStatus getGeomExtents(Extents3d& extents) const override;
     ErrorStatus transformBy(const Matrix3d& transform) override;
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Text>(*this); }
+    bool refersTo(ObjectId id) const override { return Entity::refersTo(id) || id == styleId_; }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
 protected:
     // A text that names no style gets the standard one.

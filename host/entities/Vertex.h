@@ -26,6 +26,7 @@ public:
     ErrorStatus getGeomExtents(Extents3d&) const override { return ErrorStatus::eNotApplicable; }
     ErrorStatus transformBy(const Matrix3d&) override { return ErrorStatus::eNotApplicable; }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Vertex2d>(*this); }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
 private:
     Point2d position_;
@@ -49,6 +50,7 @@ public:
         return assign(position_, transform.transform(position_));
     }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Vertex3d>(*this); }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 
 private:
     Point3d position_;

@@ -4,7 +4,7 @@
 // erased or changes a common property.
 
 #include "host/entities/Curve.h"
-#include "host/entities/OwnedVertices.h"
+#include "host/entities/OwnedEntities.h"
 
 #include <memory>
 #include <vector>
@@ -31,10 +31,16 @@ public:
 
 protected:
     VertexPolyline() = default;
-    // A copy owns copies of the vertices, in memory.
-    VertexPolyline(const VertexPolyline& other)
-        : Curve(other), closed_(other.closed_), vertices_(other.vertices_, other.database())
-    {}
+    // A copy names the same vertex objects (the state a transaction keeps); clone through cloneWithVertices.
+    VertexPolyline(const VertexPolyline& other) = default;
+    // A new polyline owning copies of the vertices, in memory.
+    template <class Kind>
+    static std::unique_ptr<Entity> cloneWithVertices(const Kind& self)
+    {
+        auto copy = std::make_unique<Kind>(self);
+        static_cast<VertexPolyline&>(*copy).vertices_ = OwnedEntities<VertexType>(self.vertices_, self.database());
+        return copy;
+    }
 
     // Visits each vertex in order without opening it.
     template <class Visit>
@@ -69,7 +75,7 @@ protected:
     bool closed_ = false;
 
 private:
-    OwnedVertices<VertexType> vertices_;
+    OwnedEntities<VertexType> vertices_;
 };
 
 } // namespace host

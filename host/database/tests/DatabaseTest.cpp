@@ -19,6 +19,7 @@ using S = ErrorStatus;
 class Marker : public DbObject {
 public:
     const char* typeName() const override { return "MARKER"; }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
     int value() const { return value_; }
     ErrorStatus setValue(int value) { return assign(value_, value); }
 
@@ -29,6 +30,7 @@ private:
 class OtherMarker : public DbObject {
 public:
     const char* typeName() const override { return "OTHER_MARKER"; }
+    std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
 };
 
 class DatabaseTest : public ::testing::Test {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The module exports its services by name and hides everything else: every symbol the shared library
-# defines for others (functions, data, template code) must be the host entry point or of the terrain namespace.
+# defines for others (functions, data, template code) must be the host entry point or of the terrain namespace,
+# and every service the list names (exported-services.txt) must be among them.
 set -euo pipefail
 library=$1
+expected=${2:-}
 exported=$(nm -D --defined-only "$library" | awk 'NF == 3 { print $3 }' | c++filt)
 [ -n "$exported" ] || { echo "no exported functions in $library"; exit 1; }
 stray=$(printf '%s\n' "$exported" | grep -v -e '^hostModuleEntry$' -e '^terrain::' || true)
@@ -12,4 +14,13 @@ if [ -n "$stray" ]; then
   exit 1
 fi
 printf '%s\n' "$exported" | grep -qx 'hostModuleEntry' || { echo "hostModuleEntry is not exported"; exit 1; }
+if [ -n "$expected" ]; then
+  names=$(printf '%s\n' "$exported" | sed -n 's/^terrain::\([A-Za-z0-9_:]*\)(.*/\1/p' | sort -u)
+  missing=$(sed 's/#.*//' "$expected" | tr -s ' \t' '\n' | grep -v '^$' | sort -u | comm -23 - <(printf '%s\n' "$names"))
+  if [ -n "$missing" ]; then
+    echo "services not exported:"
+    printf '%s\n' "$missing"
+    exit 1
+  fi
+fi
 echo "exports: $(printf '%s\n' "$exported" | wc -l) symbols, all by the module's names"

@@ -16,7 +16,8 @@ Application& Application::instance()
 }
 
 Application::Application()
-    : database_(std::make_unique<Database>()), currentDatabase_(database_.get()), input_(commandLine_, currentDatabase_)
+    : database_(std::make_unique<Database>()), working_(database_.get()), currentDatabase_(database_.get()),
+      input_(commandLine_, currentDatabase_), selectionSets_(input_, coordinates_, working_)
 {
     bindVariables();
     setDefaultView();
@@ -24,7 +25,9 @@ Application::Application()
 
 void Application::newDrawing()
 {
+    selectionSets_.clear();
     database_ = std::make_unique<Database>();
+    working_ = database_.get();
     currentDatabase_ = database_.get();
     variables_.resetToDefaults();
     coordinates_.setWorldUcs();

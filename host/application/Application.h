@@ -5,6 +5,7 @@
 #include "host/application/CommandLine.h"
 #include "host/application/CoordinateSystems.h"
 #include "host/application/ModuleLoader.h"
+#include "host/application/SelectionSets.h"
 #include "host/application/SupportPath.h"
 #include "host/application/SystemVariables.h"
 #include "host/application/UserInput.h"
@@ -35,6 +36,7 @@ public:
     CommandLine& commandLine() { return commandLine_; }
     ModuleLoader& dynamicLinker() { return linker_; }
     SupportPath& supportPath() { return supportPath_; }
+    SelectionSets& selectionSets() { return selectionSets_; }
 
     // Loads linetypes of that name ("*" for all) from a .lin file found on the support path into the current
     // drawing: the statuses of files::loadLinetypes, eFileNotFound when no such file is found.
@@ -52,6 +54,7 @@ private:
     void setDefaultView();
 
     std::unique_ptr<Database> database_;
+    Database* working_ = nullptr;               // what selections search
     const Database* currentDatabase_ = nullptr; // what user input checks picks against
     SystemVariables variables_;
     CoordinateSystems coordinates_;
@@ -59,6 +62,7 @@ private:
     UserInput input_;
     ModuleLoader linker_;
     SupportPath supportPath_;
+    SelectionSets selectionSets_;
 };
 
 inline Application& application() { return Application::instance(); }

@@ -1,7 +1,8 @@
 #pragma once
-// Where interactive calls get what the user gives: points, keywords, texts, distances, entity picks, Enter,
-// cancel or an error. Tests and scripts use the scripted source.
+// Where interactive calls get what the user gives: points, keywords, texts, distances, entity picks, selection
+// sets (a command's arguments), Enter, cancel or an error. Tests and scripts use the scripted source.
 
+#include "host/application/SelectionSetName.h"
 #include "host/core/ObjectId.h"
 #include "host/geometry/Vectors.h"
 
@@ -11,13 +12,14 @@
 namespace host {
 
 struct InputEvent {
-    enum class Type { Point, Keyword, Text, Distance, Pick, Enter, Cancel, Error };
+    enum class Type { Point, Keyword, Text, Distance, Pick, Selection, Enter, Cancel, Error };
 
     Type type = Type::Enter;
     Point3d point;      // Point (user coordinates), Pick (the picked point)
     std::string text;   // Keyword, Text
     double value = 0.0; // Distance
     ObjectId entity;    // Pick: what lies under the pick box, null for a miss
+    SelectionSetName set; // Selection
 
     static InputEvent pointAt(const Point3d& p)
     {
@@ -55,6 +57,13 @@ struct InputEvent {
         e.point = p;
         return e;
     }
+    static InputEvent selection(const SelectionSetName& set)
+    {
+        InputEvent e;
+        e.type = Type::Selection;
+        e.set = set;
+        return e;
+    }
     static InputEvent enter() { return InputEvent(); }
     static InputEvent cancel()
     {
@@ -90,6 +99,7 @@ public:
     ScriptedInput& text(const std::string& typed) { return add(InputEvent::typedText(typed)); }
     ScriptedInput& distance(double d) { return add(InputEvent::distance(d)); }
     ScriptedInput& pick(ObjectId id, const Point3d& p) { return add(InputEvent::pick(id, p)); }
+    ScriptedInput& selection(const SelectionSetName& set) { return add(InputEvent::selection(set)); }
     ScriptedInput& enter() { return add(InputEvent::enter()); }
     ScriptedInput& cancel() { return add(InputEvent::cancel()); }
     ScriptedInput& error() { return add(InputEvent::error()); }

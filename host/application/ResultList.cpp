@@ -1,5 +1,7 @@
 #include "host/application/ResultList.h"
 
+#include "host/core/ValueKind.h"
+
 #include <cstdarg>
 #include <cstring>
 
@@ -15,22 +17,8 @@ char* copyText(const char* text)
     return copy;
 }
 
-bool knownKind(int kind)
-{
-    switch (kind) {
-    case kind::kReal:
-    case kind::kPoint:
-    case kind::kPoint3:
-    case kind::kShort:
-    case kind::kLong:
-    case kind::kText:
-    case kind::kEntityName:
-    case kind::kSelectionSet:
-        return true;
-    default:
-        return false;
-    }
-}
+// The end marker carries nothing and cannot be an element.
+bool knownKind(int kind) { return kind != kind::kNone && valueKindOf(kind) != ValueKind::Unknown; }
 
 } // namespace
 
@@ -38,7 +26,7 @@ ResultBuffer* newResult(int kind)
 {
     auto* element = new ResultBuffer;
     element->kind = kind;
-    if (kind == kind::kText)
+    if (valueKindOf(kind) == ValueKind::Text)
         element->value.text = copyText("");
     return element;
 }
@@ -46,10 +34,22 @@ ResultBuffer* newResult(int kind)
 void setResultText(ResultBuffer& element, const char* text)
 {
     char* copy = copyText(text);
-    if (element.kind == kind::kText)
+    if (valueKindOf(element.kind) == ValueKind::Text)
         delete[] element.value.text;
-    element.kind = kind::kText;
+    else
+        element.kind = kind::kText;
     element.value.text = copy;
+}
+
+void setResultBinary(ResultBuffer& element, const unsigned char* data, short length)
+{
+    auto* copy = new unsigned char[length > 0 ? static_cast<std::size_t>(length) : 1];
+    if (data != nullptr && length > 0)
+        std::memcpy(copy, data, static_cast<std::size_t>(length));
+    if (valueKindOf(element.kind) == ValueKind::Binary)
+        delete[] element.value.binary.data;
+    element.value.binary.data = copy;
+    element.value.binary.length = length > 0 && data != nullptr ? length : 0;
 }
 
 ResultBuffer* buildList(int kind, ...)
@@ -65,33 +65,40 @@ ResultBuffer* buildList(int kind, ...)
             break;
         }
         ResultBuffer* element = newResult(kind);
-        switch (kind) {
-        case kind::kReal:
+        switch (valueKindOf(kind)) {
+        case ValueKind::Real:
             element->value.real = va_arg(args, double);
             break;
-        case kind::kPoint:
-        case kind::kPoint3: {
+        case ValueKind::Point: {
             const double* p = va_arg(args, const double*);
             for (int i = 0; i < 3 && p != nullptr; ++i)
                 element->value.point[i] = (kind == kind::kPoint && i == 2) ? 0.0 : p[i];
             break;
         }
-        case kind::kShort:
+        case ValueKind::Short:
             element->value.shortValue = static_cast<short>(va_arg(args, int));
             break;
-        case kind::kLong:
+        case ValueKind::Long:
             element->value.longValue = va_arg(args, int);
             break;
-        case kind::kText:
+        case ValueKind::Text:
             setResultText(*element, va_arg(args, const char*));
             break;
-        default: {
+        case ValueKind::Name: {
             const std::uint64_t* name = va_arg(args, const std::uint64_t*);
             if (name != nullptr) {
                 element->value.name[0] = name[0];
                 element->value.name[1] = name[1];
             }
+            break;
         }
+        case ValueKind::Binary: {
+            const int length = va_arg(args, int);
+            setResultBinary(*element, va_arg(args, const unsigned char*), static_cast<short>(length));
+            break;
+        }
+        default:
+            break;
         }
         *tail = element;
         tail = &element->next;
@@ -104,8 +111,10 @@ void freeList(ResultBuffer* list)
 {
     while (list != nullptr) {
         ResultBuffer* next = list->next;
-        if (list->kind == kind::kText)
+        if (valueKindOf(list->kind) == ValueKind::Text)
             delete[] list->value.text;
+        else if (valueKindOf(list->kind) == ValueKind::Binary)
+            delete[] list->value.binary.data;
         delete list;
         list = next;
     }

@@ -231,6 +231,14 @@ int UserInput::getDistance(const Point3d* base, const std::string& prompt, doubl
     });
 }
 
+int UserInput::getEvent(const std::string& prompt, InputEvent& event)
+{
+    return ask(prompt, nullptr, [&](const InputEvent& given, int&) {
+        event = given;
+        return Read::Done;
+    });
+}
+
 int UserInput::pickEntity(const std::string& prompt, EntityName& name, Point3d& picked)
 {
     return ask(prompt, nullptr, [&](const InputEvent& event, int& status) {

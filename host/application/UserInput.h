@@ -46,6 +46,13 @@ public:
     // An entity under the pick box: rt::kError when the pick misses (nothing, an erased or foreign object).
     int pickEntity(const std::string& prompt, EntityName& name, Point3d& picked);
 
+    // One event for a caller that reads input its own way (an interactive selection), after the prompt:
+    // rt::kNormal and the event, or rt::kCancel when the source has nothing more. Numbers that are not finite are
+    // refused and asked again, as every call does.
+    int getEvent(const std::string& prompt, InputEvent& event);
+    // Prints on the command line (what a caller reading events says back).
+    void report(const std::string& text) { commandLine_.print(text); }
+
     const Point3d* lastBase() const { return hasBase_ ? &base_ : nullptr; }
 
 private:

@@ -61,6 +61,7 @@ inline constexpr int kEntityName = 5006;
 inline constexpr int kSelectionSet = 5007;
 inline constexpr int kPoint3 = 5009;
 inline constexpr int kLong = 5010;
+inline constexpr int kDxf0 = 5020; // group code 0 (an entity type) in a list, where 0 itself ends the list
 inline constexpr int kNone = 5000; // no value: the end of a list
 } // namespace kind
 

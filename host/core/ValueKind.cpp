@@ -22,6 +22,7 @@ ValueKind hostKind(int code)
     case kind::kLong:
         return ValueKind::Long;
     case kind::kText:
+    case kind::kDxf0:
         return ValueKind::Text;
     case kind::kEntityName:
     case kind::kSelectionSet:

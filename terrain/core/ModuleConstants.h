@@ -19,4 +19,21 @@ inline constexpr double kOrientationThreshold = 0.0;
 // The fixed upper bound of the one-argument-free randomBetween: a unit fraction that callers scale.
 inline constexpr double kRandomUpperBound = 1.0;
 
+// Selections, used by the selection services and the database utilities alike.
+// The two-corner area mode takes what crosses the area too: a small square around a point then finds what passes
+// through it, and a window drawn over part of a figure finds the figure.
+inline constexpr const char* kAreaMode = "C";
+// The first polygon mode takes what lies inside or crosses the polygon; when that finds nothing, the second runs
+// along the same points as a fence, so that a polygon whose points lie on one line still finds what crosses it.
+inline constexpr const char* kFirstPolygonMode = "CP";
+inline constexpr const char* kSecondPolygonMode = "F";
+// The third takes only what lies wholly inside.
+inline constexpr const char* kThirdPolygonMode = "WP";
+inline constexpr const char* kWholeDrawingMode = "X";
+// What selectWithDefaultPrompt says before the user selects (the product speaks Chinese).
+inline constexpr const char* kDefaultSelectPrompt = "\n选择对象: ";
+// Half the side of the square selectAroundPoint searches, in drawing units: 0.5 m is 1 mm on paper at 1:500, the
+// size of a pick box on a survey drawing.
+inline constexpr double kPickHalfSize = 0.5;
+
 } // namespace terrain

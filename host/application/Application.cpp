@@ -27,6 +27,7 @@ void Application::newDrawing()
     setDefaultView();
     input_.reset();
     commandLine_.clear();
+    progressMeter_.stop();
 }
 
 void Application::setDefaultView()

@@ -5,6 +5,7 @@
 #include "host/application/CommandLine.h"
 #include "host/application/CoordinateSystems.h"
 #include "host/application/ModuleLoader.h"
+#include "host/application/ProgressMeter.h"
 #include "host/application/SystemVariables.h"
 #include "host/application/UserInput.h"
 #include "host/database/Database.h"
@@ -25,13 +26,14 @@ public:
     // The current drawing.
     Database& workingDatabase() { return *database_; }
     // Starts a fresh drawing: new database, variables at their defaults, world coordinates, the default
-    // view, no input source, an empty command line. Loaded modules stay loaded.
+    // view, no input source, an empty command line, the progress meter stopped. Loaded modules stay loaded.
     void newDrawing();
 
     SystemVariables& variables() { return variables_; }
     CoordinateSystems& coordinates() { return coordinates_; }
     UserInput& input() { return input_; }
     CommandLine& commandLine() { return commandLine_; }
+    ProgressMeter& progressMeter() { return progressMeter_; }
     ModuleLoader& dynamicLinker() { return linker_; }
 
     int getVariable(const std::string& name, ResultBuffer*& value) const { return variables_.getVariable(name, value); }
@@ -47,6 +49,7 @@ private:
     SystemVariables variables_;
     CoordinateSystems coordinates_;
     CommandLine commandLine_;
+    ProgressMeter progressMeter_;
     UserInput input_;
     ModuleLoader linker_;
 };

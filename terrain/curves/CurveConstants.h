@@ -15,4 +15,7 @@ inline constexpr double kMaximumDividePoints = 1e7;
 // rounding of survey coordinates).
 inline constexpr double kOnSegmentTolerance = 1e-6;
 
+// The status bar's label while lines and arcs are cut to a boundary or pieces are copied from inside it.
+inline constexpr const char* kTrimProgressLabel = "边界裁剪";
+
 } // namespace terrain

@@ -101,7 +101,8 @@ void TrimContourMap(benchmark::State& state)
             for (const host::CutPiece& p : host::cutByBoundary(s, boundary, kDirections))
                 if (p.side != host::PieceSide::Outside) {
                     ++pieces;
-                    vertices += host::partBetween(s, p.from.param, p.from.point, p.to.param, p.to.point).vertices.size();
+                    vertices +=
+                        host::partBetween(s, p.from.param, p.from.point, p.to.param, p.to.point).vertices.size();
                 }
         benchmark::DoNotOptimize(vertices);
     }

@@ -12,9 +12,8 @@ bool onBoundary(const PreparedComposite& boundary, const Point2d& p, double tol)
 {
     bool on = false;
     const Composite2d& b = boundary.composite();
-    boundary.candidates(Linear2d::segment(p, p), [&](int j) {
-        on = on || distanceTo(b.segments()[static_cast<size_t>(j)], p) <= tol;
-    });
+    boundary.candidates(Linear2d::segment(p, p),
+                        [&](int j) { on = on || distanceTo(b.segments()[static_cast<size_t>(j)], p) <= tol; });
     return on;
 }
 
@@ -62,9 +61,9 @@ std::vector<CutPiece> cutByBoundary(const Composite2d& source, const PreparedCom
     const std::vector<CutPoint> cuts = cutPoints(source, boundary, tol);
     for (size_t k = 0; k + 1 < cuts.size(); ++k) {
         const Point2d middle = source.pointAtParam(0.5 * (cuts[k].param + cuts[k + 1].param));
-        const PieceSide side = onBoundary(boundary, middle, tol) ? PieceSide::Along
+        const PieceSide side = onBoundary(boundary, middle, tol)                       ? PieceSide::Along
                                : insideByRayParity(boundary, middle, insideDirections) ? PieceSide::Inside
-                                                                                      : PieceSide::Outside;
+                                                                                       : PieceSide::Outside;
         if (!pieces.empty() && pieces.back().side == side)
             pieces.back().to = cuts[k + 1];
         else

@@ -28,8 +28,8 @@ void walkSegment(const Curve2d& segment, bool reversed, double spacing, double& 
 
 } // namespace
 
-std::optional<std::vector<Point2d>> pointsAtSpacing(const std::vector<Curve2d>& segments, double spacing,
-                                                     bool reversed, double maxPoints)
+std::optional<std::vector<Point2d>> pointsAtSpacing(const std::vector<Curve2d>& segments, double spacing, bool reversed,
+                                                    double maxPoints)
 {
     if (!(spacing > 0.0) || !std::isfinite(spacing))
         return std::nullopt;

@@ -14,7 +14,7 @@ namespace host {
 // backwards (segments bounded straight pieces or arcs). The last point lies at the largest multiple of the spacing
 // not beyond the total length (within rounding of it). Nothing when the spacing is not a positive finite length or
 // more than maxPoints points would be made.
-std::optional<std::vector<Point2d>> pointsAtSpacing(const std::vector<Curve2d>& segments, double spacing,
-                                                     bool reversed, double maxPoints);
+std::optional<std::vector<Point2d>> pointsAtSpacing(const std::vector<Curve2d>& segments, double spacing, bool reversed,
+                                                    double maxPoints);
 
 } // namespace host

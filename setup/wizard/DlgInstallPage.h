@@ -26,9 +26,9 @@ private:
     void ShowProgress();
 
     CSetupThread m_worker;
-    std::string m_targetFolder;  // trimmed, with a trailing backslash
-    std::string m_status;     // latest status line, not yet shown
-    int m_unshownSteps = 0;   // progress steps not yet shown
-    DWORD m_lastShown = 0;    // tick of the last repaint
+    std::string m_targetFolder;   // trimmed, with a trailing backslash
+    std::string m_status;         // latest status line, not yet shown
+    int m_unshownSteps = 0;       // progress steps not yet shown
+    DWORD m_lastShown = 0;        // tick of the last repaint
     bool m_flushPending = false;  // the repaint timer is set
 };

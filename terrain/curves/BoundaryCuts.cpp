@@ -26,7 +26,7 @@ int cutCurve(const Drawing& drawing, const host::PreparedComposite& boundary, En
             outside.push_back(&run);
     if (outside.empty())
         return detail::succeeded(detail::eraseEntity(drawing, id));
-    const Run* left = outside.size() == 1                             ? outside.front()
+    const Run* left = outside.size() == 1                      ? outside.front()
                       : runs.front().kept && !runs.back().kept ? &runs.back()
                       : !runs.front().kept && runs.back().kept ? &runs.front()
                                                                : nullptr;

@@ -13,7 +13,6 @@ using detail::segmentsOf;
 
 namespace {
 
-
 int divide(const PointArray& vertices, const DoubleArray& bulges, double spacing, bool reversed, PointArray& points)
 {
     points.setCount(0);
@@ -43,15 +42,16 @@ std::optional<int> locationOn(const detail::Drawing& drawing, EntityId polyline,
     if (kind != detail::PolylineKind::Lightweight && kind != detail::PolylineKind::TwoD)
         return std::nullopt;
     const std::optional<std::vector<detail::PolylineVertex>> read = detail::readPolyline(drawing, polyline);
-    const std::optional<bool> closed = detail::withCurve(
-        drawing, polyline, [](const host::Curve& c) { return std::optional<bool>(c.isClosed()); });
+    const std::optional<bool> closed =
+        detail::withCurve(drawing, polyline, [](const host::Curve& c) { return std::optional<bool>(c.isClosed()); });
     if (!read || !closed)
         return std::nullopt;
     const std::vector<detail::PolylineVertex>& v = *read;
     const size_t segments = v.size() < 2 ? 0 : (*closed ? v.size() : v.size() - 1);
     for (size_t i = 0; i < segments; ++i) {
         const detail::PolylineVertex& a = v[i];
-        const std::optional<host::Curve2d> s = detail::bulgeSegment(a.position, v[(i + 1) % v.size()].position, a.bulge);
+        const std::optional<host::Curve2d> s =
+            detail::bulgeSegment(a.position, v[(i + 1) % v.size()].position, a.bulge);
         if (!s || !onSegment(*s, p))
             continue;
         const int index = static_cast<int>(i);

@@ -18,7 +18,6 @@ using detail::segmentsOf;
 
 namespace {
 
-
 std::optional<host::OffsetPolyline> offsetOf(const PointArray& v, const DoubleArray& b, const Point3& side, double d)
 {
     std::vector<host::Point2d> vertices;
@@ -147,8 +146,7 @@ int lastJoint(const PlanSegmentList& segments, double distance, const Point3& la
     if (!last)
         return 0;
     const host::Curve2d entry = curveOf(**last);
-    const std::optional<host::Point2d> e =
-        host::segmentJoint(host::Arc2d::circle(planOf(lastVertex), distance), entry);
+    const std::optional<host::Point2d> e = host::segmentJoint(host::Arc2d::circle(planOf(lastVertex), distance), entry);
     point = planPoint(e.value_or(host::endPoint(entry)));
     return 1;
 }

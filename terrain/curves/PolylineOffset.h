@@ -30,8 +30,7 @@ TERRAIN_API std::optional<PlanSegment> offsetSegment(const Point3& a, const Poin
 TERRAIN_API int segmentJoints(const PlanSegmentList& segments, int k, Point3& startJoint, Point3& endJoint);
 // Where the circle of the distance round the last vertex meets the last entry (its end when they do not meet); 1
 // when any entry exists.
-TERRAIN_API int lastJoint(const PlanSegmentList& segments, double distance, const Point3& lastVertex,
-                          Point3& point);
+TERRAIN_API int lastJoint(const PlanSegmentList& segments, double distance, const Point3& lastVertex, Point3& point);
 // The segment from a new start and/or to a new end; an arc cut back beyond its length runs the other way.
 TERRAIN_API void trimSegment(PlanSegment& segment, const std::optional<Point3>& start,
                              const std::optional<Point3>& end);

@@ -130,7 +130,8 @@ std::optional<EntityId> appendPiece(const Drawing& drawing, const TrimSource& so
         return appendLike(drawing, source.id, fromEnd ? newLine(b, a) : newLine(a, b));
     }
     const host::Composite2d& plan = source.plan->composite();
-    const host::CompositePart part = host::partBetween(plan, run.from.param, run.from.point, run.to.param, run.to.point);
+    const host::CompositePart part =
+        host::partBetween(plan, run.from.param, run.from.point, run.to.param, run.to.point);
     if (source.kind == EntityKind::Polyline3d) {
         std::vector<Point3> points;
         for (size_t k = 0; k < part.vertices.size(); ++k)

@@ -1,6 +1,7 @@
+#include "host/geometry/BoundaryCut.h"
+
 #include "GeometryCases.h"
 
-#include "host/geometry/BoundaryCut.h"
 #include "host/geometry/CompositePart.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,13 @@ TEST(BoundaryCut, TouchesAtVerticesTangentsAndOverlapsTable)
         {"enters and leaves through vertices", {{-5, -5}, {5, 5}, {15, -5}}, {}, false, 10 * std::sqrt(2.0), 0, 1},
         {"the boundary itself", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {0, 0, 0.5, 0}, true, 0, 30 + topArc, 0},
         {"an arc across the bottom", {{2, -3}, {8, -3}}, {1.0}, false, 0, 0, 0},
-        {"an arc dipping in through the bottom", {{2, -1}, {8, -1}}, {-1.0}, false, 3 * (kPi - 2 * std::asin(1.0 / 3)), 0, 1},
+        {"an arc dipping in through the bottom",
+         {{2, -1}, {8, -1}},
+         {-1.0},
+         false,
+         3 * (kPi - 2 * std::asin(1.0 / 3)),
+         0,
+         1},
     };
     for (const auto& place : kPlacements) {
         const Composite2d boundary = convexBoundary(place.offset);
@@ -150,13 +157,14 @@ TEST(BoundaryCut, PiecesLieOnTheSourceAndInsideLengthMatchesSampling)
                     for (int s = 1; s < 16; ++s) {
                         const Point2d q = part.pointAtParam(part.endParam() * s / 16.0);
                         EXPECT_LE(distance(source.closestPoint(q), q), slack) << place.name << " case " << i;
-                        if (piece.side != PieceSide::Along && distance(boundary.closestPoint(q), q) > 1e-6)
+                        if (piece.side != PieceSide::Along && distance(boundary.closestPoint(q), q) > 1e-6) {
                             EXPECT_EQ(insideByWinding(boundary, q), piece.side == PieceSide::Inside)
                                 << place.name << " case " << i;
+                        }
                     }
                 }
-                EXPECT_NEAR(lengthOn(source, pieces, PieceSide::Inside),
-                            sampledInsideLength(source, boundary, 3000), source.length() / 300)
+                EXPECT_NEAR(lengthOn(source, pieces, PieceSide::Inside), sampledInsideLength(source, boundary, 3000),
+                            source.length() / 300)
                     << place.name << " case " << i;
             }
         }

@@ -67,14 +67,15 @@ TEST(Offset, CasesTable)
          {0, 1.0, 0},
          {5, 2},
          2,
-         {{0, 2}, {12 - 10 / std::sqrt(89.0) + (2 - 16 / std::sqrt(89.0)) * 1.6, 2},
+         {{0, 2},
+          {12 - 10 / std::sqrt(89.0) + (2 - 16 / std::sqrt(89.0)) * 1.6, 2},
           {20 - 10 / std::sqrt(89.0), 5 + 16 / std::sqrt(89.0)}},
          {0, 0, 0}},
     };
     for (const auto& place : kPlacements)
         for (const OffsetCase& c : cases) {
-            const std::optional<OffsetPolyline> o = offsetPolyline(moved(c.vertices, place.offset), c.bulges,
-                                                                   c.side + place.offset, c.d);
+            const std::optional<OffsetPolyline> o =
+                offsetPolyline(moved(c.vertices, place.offset), c.bulges, c.side + place.offset, c.d);
             if (c.expected.empty() && c.expectedBulges.empty()) {
                 EXPECT_FALSE(o) << place.name << ": " << c.name;
                 continue;
@@ -159,8 +160,9 @@ TEST(Offset, EveryOffsetPointIsAtTheDistance)
                 bool atVertex = false;
                 for (const Point2d& vertex : v)
                     atVertex = atVertex || distance(vertex, foot) < 1e-6;
-                if (!atVertex)
+                if (!atVertex) {
                     EXPECT_NEAR(dist, road.d, 1e-8) << place.name << " road " << r;
+                }
             }
         }
 }

@@ -1,6 +1,6 @@
-#include "GeometryCases.h"
-
 #include "host/geometry/SpacedPoints.h"
+
+#include "GeometryCases.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,11 @@ TEST(SpacedPoints, CasesTable)
         {"a segment shorter than the spacing", {{0, 0}, {1, 0}, {1.5, 0}, {10, 0}}, {}, 4, {4, 8}, {6, 2}},
         {"spacing longer than the polyline", {{0, 0}, {10, 0}}, {}, 11, {}, {}},
         {"exact multiple ends on the last vertex", {{0, 0}, {3, 0}, {9, 0}}, {}, 3, {3, 6, 9}, {6, 3, 0}},
-        {"half circle", {{0, 0}, {10, 0}}, {1.0}, halfCircle / 4, {halfCircle / 4, halfCircle / 2, 3 * halfCircle / 4,
-                                                                     halfCircle},
+        {"half circle",
+         {{0, 0}, {10, 0}},
+         {1.0},
+         halfCircle / 4,
+         {halfCircle / 4, halfCircle / 2, 3 * halfCircle / 4, halfCircle},
          {3 * halfCircle / 4, halfCircle / 2, halfCircle / 4, 0}},
     };
     for (const auto& place : kPlacements)

@@ -2,7 +2,7 @@
 
 #include "host/application/Application.h"
 #include "host/database/BlockTable.h"
-#include "terrain/core/HostCalls.h"
+#include "terrain/core/HostCallsPieces.h"
 #include "terrain/curves/PolylineReaders.h"
 #include "terrain/testing/DrawingFixture.h"
 
@@ -138,36 +138,41 @@ TEST(BoundaryTrim, PiecesLieOnTheSourceInsideTheBoundaryAndAddUp)
              return d.lw(at({{-2, 3}, {4, 4}, {8, 1}, {12, 6}, {7, 12}}, o), {0.6, -1.4, 0, 2.0});
          }},
         {"closed lightweight polyline",
-         [&](Drawing& d, host::Vector2d o) { return d.lw(at({{2, 2}, {14, 3}, {12, 8}, {5, 12}}, o), {0, 0.3}, true); }},
-        {"2D polyline", [&](Drawing& d, host::Vector2d o) { return d.poly2d(at({{-2, 8}, {5, 6}, {12, 8}}, o), {-0.5}); }},
+         [&](Drawing& d, host::Vector2d o) {
+             return d.lw(at({{2, 2}, {14, 3}, {12, 8}, {5, 12}}, o), {0, 0.3}, true);
+         }},
+        {"2D polyline",
+         [&](Drawing& d, host::Vector2d o) {
+             return d.poly2d(at({{-2, 8}, {5, 6}, {12, 8}}, o), {-0.5});
+         }},
         {"3D polyline",
-         [&](Drawing& d, host::Vector2d o) { return d.poly3d({p3(o, -3, 1, 0), p3(o, 5, 3, 4), p3(o, 13, 9, 2)}); }},
+         [&](Drawing& d, host::Vector2d o) {
+             return d.poly3d({p3(o, -3, 1, 0), p3(o, 5, 3, 4), p3(o, 13, 9, 2)});
+         }},
     };
     for (host::Vector2d o : kPlaces)
         for (bool concave : {false, true}) {
             Drawing d;
-            const EntityId boundary = concave ? d.lw(at(kConcave, o), kConcaveBulges, true)
-                                              : d.lw(at(kConvex, o), kConvexBulges, true);
+            const EntityId boundary =
+                concave ? d.lw(at(kConcave, o), kConcaveBulges, true) : d.lw(at(kConvex, o), kConvexBulges, true);
             for (const Source& s : sources) {
                 const EntityId id = s.make(d, o);
                 const detail::EntityKind kind = detail::entityKind(detail::Drawing(), id);
-                std::vector<EntityId> pieces;
                 IdArray made;
-                if (kind == detail::EntityKind::Line)
-                    EXPECT_EQ(d.closed(copyLineInside(id, boundary, made)), 1) << s.name;
-                else if (kind == detail::EntityKind::Arc)
-                    EXPECT_EQ(d.closed(copyArcInside(id, boundary, made)), 1) << s.name;
-                else if (kind != detail::EntityKind::Circle)
-                    EXPECT_EQ(d.closed(copyPolylineInside(id, boundary, made)), 1) << s.name;
-                pieces = ids(made);
+                int result = 0;
                 if (kind == detail::EntityKind::Circle) {
                     EntityId one;
-                    EXPECT_EQ(d.closed(copyCircleInside(id, boundary, one)), 1) << s.name;
-                    if (!one.isNull())
-                        pieces.push_back(one);
-                    else
+                    result = copyCircleInside(id, boundary, one);
+                    if (one.isNull())
                         continue; // several inside arcs: the single-id service reports none
+                    made.append(one);
+                } else {
+                    result = kind == detail::EntityKind::Line  ? copyLineInside(id, boundary, made)
+                             : kind == detail::EntityKind::Arc ? copyArcInside(id, boundary, made)
+                                                               : copyPolylineInside(id, boundary, made);
                 }
+                EXPECT_EQ(d.closed(result), 1) << s.name;
+                const std::vector<EntityId> pieces = ids(made);
                 expectPiecesInside(pieces, id, boundary, s.name);
             }
         }
@@ -206,25 +211,39 @@ TEST(BoundaryTrim, SoundWhereTheWalkFailsTable)
     const double notch = std::sqrt(0.75); // half the width of the notch at y 0.5
     const Case cases[] = {
         // More than two crossings: cut, not copied whole.
-        {"line crossing four times", true, [&](Drawing& d, host::Vector2d o) { return d.line(p3(o, -2, 0.5), p3(o, 12, 0.5)); },
+        {"line crossing four times",
+         true,
+         [&](Drawing& d, host::Vector2d o) { return d.line(p3(o, -2, 0.5), p3(o, 12, 0.5)); },
          {5 - notch, 5 - notch}},
         // A touch at a vertex or a tangent contact from outside is no crossing: nothing inside.
-        {"line touching a corner from outside", false,
-         [&](Drawing& d, host::Vector2d o) { return d.line(p3(o, 8, -2), p3(o, 12, 2)); }, {}},
-        {"line tangent to the top arc", false,
-         [&](Drawing& d, host::Vector2d o) { return d.line(p3(o, -5, 12.5), p3(o, 15, 12.5)); }, {}},
+        {"line touching a corner from outside",
+         false,
+         [&](Drawing& d, host::Vector2d o) { return d.line(p3(o, 8, -2), p3(o, 12, 2)); },
+         {}},
+        {"line tangent to the top arc",
+         false,
+         [&](Drawing& d, host::Vector2d o) { return d.line(p3(o, -5, 12.5), p3(o, 15, 12.5)); },
+         {}},
         // An open polyline ending inside gets no piece along a closing segment it does not have.
-        {"open polyline ending inside", false,
-         [&](Drawing& d, host::Vector2d o) { return d.lw(at({{-5, 5}, {5, 5}}, o)); }, {5}},
+        {"open polyline ending inside",
+         false,
+         [&](Drawing& d, host::Vector2d o) {
+             return d.lw(at({{-5, 5}, {5, 5}}, o));
+         },
+         {5}},
         // A 3D polyline crossing gives its pieces.
-        {"3D polyline crossing", false,
-         [&](Drawing& d, host::Vector2d o) { return d.poly3d({p3(o, -4, 5, 0), p3(o, 4, 5, 6)}); }, {5}},
+        {"3D polyline crossing",
+         false,
+         [&](Drawing& d, host::Vector2d o) {
+             return d.poly3d({p3(o, -4, 5, 0), p3(o, 4, 5, 6)});
+         },
+         {5}},
     };
     for (host::Vector2d o : kPlaces)
         for (const Case& c : cases) {
             Drawing d;
-            const EntityId boundary = c.concave ? d.lw(at(kConcave, o), kConcaveBulges, true)
-                                                : d.lw(at(kConvex, o), kConvexBulges, true);
+            const EntityId boundary =
+                c.concave ? d.lw(at(kConcave, o), kConcaveBulges, true) : d.lw(at(kConvex, o), kConvexBulges, true);
             const EntityId id = c.make(d, o);
             IdArray made;
             const int result = detail::entityKind(detail::Drawing(), id) == detail::EntityKind::Line
@@ -363,8 +382,9 @@ TEST(BoundaryTrim, CirclesAndWholeCopies)
         EntityId made;
         EXPECT_EQ(d.closed(copyCircleInside(circle, boundary, made)), 1) << c.name;
         EXPECT_EQ(!made.isNull(), c.made) << c.name;
-        if (!made.isNull())
+        if (!made.isNull()) {
             EXPECT_NEAR(lengthOf(made), c.length, 1e-9) << c.name;
+        }
     }
 }
 

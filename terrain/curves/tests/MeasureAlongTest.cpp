@@ -32,8 +32,12 @@ TEST(MeasureAlong, DivideTable)
     const Case cases[] = {
         {"10 by 3", points({{0, 0}, {10, 0}}), DoubleArray(), 3, {3, 6, 9}, {7, 4, 1}},
         {"the carry runs on", points({{0, 0}, {2, 0}, {10, 0}}), DoubleArray(), 3, {3, 6, 9}, {7, 4, 1}},
-        {"a segment shorter than the spacing", points({{0, 0}, {1, 0}, {1.5, 0}, {10, 0}}), doubles({0, 0, 0}), 4,
-         {4, 8}, {6, 2}},
+        {"a segment shorter than the spacing",
+         points({{0, 0}, {1, 0}, {1.5, 0}, {10, 0}}),
+         doubles({0, 0, 0}),
+         4,
+         {4, 8},
+         {6, 2}},
         {"missing bulges count as 0", points({{0, 0}, {5, 0}, {10, 0}}), doubles({0}), 5, {5, 10}, {5, 0}},
         {"a single vertex", points({{0, 0}}), DoubleArray(), 1, {}, {}},
     };
@@ -77,7 +81,7 @@ TEST(MeasureAlong, SpacingIsExactAlongArcs)
 TEST(MeasureAlong, RefusesSpacingsThatWouldNeverEnd)
 {
     const PointArray v = points({{0, 0}, {10, 0}});
-    for (double spacing : {0.0, -2.0, NAN, HUGE_VAL, 1e-9}) {
+    for (double spacing : std::vector<double>{0.0, -2.0, NAN, HUGE_VAL, 1e-9}) {
         PointArray out;
         EXPECT_EQ(divideAlong(v, DoubleArray(), spacing, out), 0) << spacing;
         EXPECT_EQ(out.count(), 0);
@@ -135,8 +139,9 @@ TEST(MeasureAlong, LocateTable)
                 const Point3 p(c.point.x + o.x, c.point.y + o.y);
                 int location = 99, index = 99;
                 EXPECT_EQ(d.closed(locateOnPolyline(id, p, location)), c.result) << c.name;
-                if (c.result == 1)
+                if (c.result == 1) {
                     EXPECT_EQ(location, c.location) << c.name;
+                }
                 EXPECT_EQ(d.closed(segmentIndexAt(id, p, index)), 1) << c.name;
                 EXPECT_EQ(index, c.index) << c.name << ": the open lists carry no closing segment";
             }

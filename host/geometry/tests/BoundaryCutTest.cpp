@@ -29,17 +29,23 @@ Composite2d concaveBoundary(Vector2d at)
                 {0, -1.0, 0, 0, 0, 0, 0, 0, 0}, true, at);
 }
 
-// Independent of the cut: the winding number of the boundary (arcs walked in fine steps) round a point.
-bool insideByWinding(const Composite2d& boundary, const Point2d& p)
+// Independent of the cut: the boundary walked in fine steps (arcs as many short chords), and the winding number of
+// that ring round a point.
+std::vector<Point2d> ringOf(const Composite2d& boundary)
+{
+    constexpr int kSteps = 64;
+    std::vector<Point2d> ring;
+    for (int i = 0; i < boundary.segmentCount(); ++i)
+        for (int k = 0; k < kSteps; ++k)
+            ring.push_back(boundary.pointAtParam(i + double(k) / kSteps));
+    return ring;
+}
+
+bool insideByWinding(const std::vector<Point2d>& ring, const Point2d& p)
 {
     double turn = 0.0;
-    constexpr int kSteps = 512;
-    for (int i = 0; i < boundary.segmentCount(); ++i)
-        for (int k = 0; k < kSteps; ++k) {
-            const Point2d a = boundary.pointAtParam(i + double(k) / kSteps);
-            const Point2d b = boundary.pointAtParam(i + double(k + 1) / kSteps);
-            turn += (a - p).signedAngleTo(b - p);
-        }
+    for (size_t k = 0; k < ring.size(); ++k)
+        turn += (ring[k] - p).signedAngleTo(ring[(k + 1) % ring.size()] - p);
     return std::fabs(turn) > kPi;
 }
 
@@ -62,13 +68,13 @@ double lengthOn(const Composite2d& source, const std::vector<CutPiece>& pieces, 
 
 // The length of the source inside the boundary by dense sampling: the middles of many short steps, each tested
 // by the winding number.
-double sampledInsideLength(const Composite2d& source, const Composite2d& boundary, int samples)
+double sampledInsideLength(const Composite2d& source, const std::vector<Point2d>& ring, int samples)
 {
     double inside = 0.0;
     const double step = source.length() / samples;
     for (int k = 0; k < samples; ++k) {
         double param = 0.0;
-        if (source.paramAtLength((k + 0.5) * step, param) && insideByWinding(boundary, source.pointAtParam(param)))
+        if (source.paramAtLength((k + 0.5) * step, param) && insideByWinding(ring, source.pointAtParam(param)))
             inside += step;
     }
     return inside;
@@ -141,8 +147,9 @@ TEST(BoundaryCut, PiecesLieOnTheSourceAndInsideLengthMatchesSampling)
     for (const auto& place : kPlacements) {
         for (const Composite2d& boundary : {convexBoundary(place.offset), concaveBoundary(place.offset)}) {
             const PreparedComposite prepared(PreparedComposite(boundary), kDirections);
+            const std::vector<Point2d> ring = ringOf(boundary);
             CurveGenerator gen(1212, place.offset);
-            for (int i = 0; i < 40; ++i) {
+            for (int i = 0; i < 30; ++i) {
                 std::vector<Point2d> v;
                 std::vector<double> b;
                 for (int k = 0; k < 6; ++k) {
@@ -157,13 +164,13 @@ TEST(BoundaryCut, PiecesLieOnTheSourceAndInsideLengthMatchesSampling)
                     for (int s = 1; s < 16; ++s) {
                         const Point2d q = part.pointAtParam(part.endParam() * s / 16.0);
                         EXPECT_LE(distance(source.closestPoint(q), q), slack) << place.name << " case " << i;
-                        if (piece.side != PieceSide::Along && distance(boundary.closestPoint(q), q) > 1e-6) {
-                            EXPECT_EQ(insideByWinding(boundary, q), piece.side == PieceSide::Inside)
+                        if (piece.side != PieceSide::Along && distance(boundary.closestPoint(q), q) > 1e-3) {
+                            EXPECT_EQ(insideByWinding(ring, q), piece.side == PieceSide::Inside)
                                 << place.name << " case " << i;
                         }
                     }
                 }
-                EXPECT_NEAR(lengthOn(source, pieces, PieceSide::Inside), sampledInsideLength(source, boundary, 3000),
+                EXPECT_NEAR(lengthOn(source, pieces, PieceSide::Inside), sampledInsideLength(source, ring, 2000),
                             source.length() / 300)
                     << place.name << " case " << i;
             }

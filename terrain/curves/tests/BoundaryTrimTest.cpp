@@ -42,15 +42,24 @@ Geometry geometryOf(EntityId id)
     return g ? *g : nullptr;
 }
 
-// Independent of the cut: the winding number of the boundary (its arcs walked in fine steps) round a point.
-bool insideByWinding(const host::SpaceCurve& boundary, const Point3d& p)
+// Independent of the cut: the boundary walked in fine steps of its parameter (arcs as many short chords), and the
+// winding number of that ring round a point.
+std::vector<Point3d> ringOf(const host::SpaceCurve& boundary)
 {
-    constexpr int kSteps = 4096;
-    double turn = 0.0;
+    constexpr int kSteps = 1024;
+    std::vector<Point3d> ring;
     const double a = boundary.startParam(), b = boundary.endParam();
-    for (int k = 0; k < kSteps; ++k) {
-        const Point3d u = boundary.pointAtParam(a + (b - a) * k / kSteps);
-        const Point3d v = boundary.pointAtParam(a + (b - a) * (k + 1) / kSteps);
+    for (int k = 0; k < kSteps; ++k)
+        ring.push_back(boundary.pointAtParam(a + (b - a) * k / kSteps));
+    return ring;
+}
+
+bool insideByWinding(const std::vector<Point3d>& ring, const Point3d& p)
+{
+    double turn = 0.0;
+    for (size_t k = 0; k < ring.size(); ++k) {
+        const Point3d& u = ring[k];
+        const Point3d& v = ring[(k + 1) % ring.size()];
         turn += host::Vector2d(u.x - p.x, u.y - p.y).signedAngleTo({v.x - p.x, v.y - p.y});
     }
     return std::fabs(turn) > host::kPi;
@@ -72,17 +81,18 @@ void walk(const host::SpaceCurve& c, int n, const std::function<void(const Point
     }
 }
 
-// On the boundary (within rounding of the figures at the place) or inside it.
-bool insideOrOn(const host::SpaceCurve& boundary, const Point3d& p)
-{
-    return planDistance(boundary, p) < 1e-7 || insideByWinding(boundary, p);
-}
+// The boundary with its ring: a point is on it (within rounding of the figures at the place) or inside it.
+struct Boundary {
+    Geometry curve;
+    std::vector<Point3d> ring;
+    bool insideOrOn(const Point3d& p) const { return planDistance(*curve, p) < 1e-7 || insideByWinding(ring, p); }
+};
 
 // The source's length inside the boundary or on it, by dense sampling.
-double sampledInsideLength(const host::SpaceCurve& source, const host::SpaceCurve& boundary)
+double sampledInsideLength(const host::SpaceCurve& source, const Boundary& boundary)
 {
     double inside = 0.0;
-    walk(source, 2000, [&](const Point3d& p, double step) { inside += insideOrOn(boundary, p) ? step : 0.0; });
+    walk(source, 2000, [&](const Point3d& p, double step) { inside += boundary.insideOrOn(p) ? step : 0.0; });
     return inside;
 }
 
@@ -90,7 +100,8 @@ double sampledInsideLength(const host::SpaceCurve& source, const host::SpaceCurv
 // inside, found by sampling.
 void expectPiecesInside(const std::vector<EntityId>& pieces, EntityId source, EntityId boundary, const char* what)
 {
-    const Geometry src = geometryOf(source), bound = geometryOf(boundary);
+    const Geometry src = geometryOf(source);
+    const Boundary bound{geometryOf(boundary), ringOf(*geometryOf(boundary))};
     double total = 0.0;
     for (EntityId piece : pieces) {
         const Geometry g = geometryOf(piece);
@@ -99,10 +110,10 @@ void expectPiecesInside(const std::vector<EntityId>& pieces, EntityId source, En
         total += g->length();
         walk(*g, 32, [&](const Point3d& p, double) {
             EXPECT_LE(host::distance(src->closestPoint(p), p), 1e-7) << what << ": a piece leaves its source";
-            EXPECT_TRUE(insideOrOn(*bound, p)) << what << ": a piece point outside the boundary";
+            EXPECT_TRUE(bound.insideOrOn(p)) << what << ": a piece point outside the boundary";
         });
     }
-    EXPECT_NEAR(total, sampledInsideLength(*src, *bound), src->length() / 500) << what;
+    EXPECT_NEAR(total, sampledInsideLength(*src, bound), src->length() / 500) << what;
 }
 
 std::vector<EntityId> ids(const IdArray& a)

@@ -4,10 +4,15 @@
 #include "BenchData.h"
 #include "GeosPeer.h"
 
+#include "host/application/Application.h"
+#include "host/entities/Append.h"
+#include "host/entities/LightweightPolyline.h"
+#include "host/entities/Line.h"
 #include "host/geometry/BoundaryCut.h"
 #include "host/geometry/CompositePart.h"
 #include "host/geometry/Offset2d.h"
 #include "host/geometry/SpacedPoints.h"
+#include "terrain/curves/BoundaryTrim.h"
 #include "terrain/curves/MeasureAlong.h"
 
 #include <benchmark/benchmark.h>
@@ -149,13 +154,69 @@ void TrimContourMapByGeos(benchmark::State& state)
 }
 BENCHMARK(TrimContourMapByGeos)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// A road of n segments: straight pieces and arcs (bulges 0.2 and -0.1) by turns, gently winding.
+terrain::EntityId addEntity(host::Database& db, const Chain& c, bool closed)
+{
+    std::unique_ptr<host::Entity> entity;
+    if (c.vertices.size() == 2 && !closed) {
+        entity = std::make_unique<host::Line>(host::Point3d(c.vertices[0], 0.0), host::Point3d(c.vertices[1], 0.0));
+    } else {
+        auto pl = std::make_unique<host::LightweightPolyline>();
+        for (size_t i = 0; i < c.vertices.size(); ++i)
+            pl->addVertexAt(static_cast<int>(i), c.vertices[i], c.bulges[i]);
+        pl->setClosed(closed);
+        entity = std::move(pl);
+    }
+    terrain::EntityId id;
+    host::appendToModelSpace(db, entity, id);
+    return id;
+}
+
+// The services on a drawing of the same contour map: each entity's inside pieces made as new entities with its
+// properties (the drawing is made afresh, outside the timing, for each round).
+void TrimContourMapServices(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<Chain> map = contourMap(n);
+    size_t pieces = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host::application().newDrawing();
+        host::Database& db = host::application().workingDatabase();
+        const terrain::EntityId boundary = addEntity(db, site(), true);
+        std::vector<terrain::EntityId> ids;
+        for (const Chain& c : map)
+            ids.push_back(addEntity(db, c, false));
+        state.ResumeTiming();
+        pieces = 0;
+        terrain::IdArray made;
+        for (size_t k = 0; k < ids.size(); ++k) {
+            if (map[k].vertices.size() == 2)
+                terrain::copyLineInside(ids[k], boundary, made);
+            else
+                terrain::copyPolylineInside(ids[k], boundary, made);
+            pieces += static_cast<size_t>(made.count());
+        }
+        benchmark::DoNotOptimize(pieces);
+    }
+    state.counters["pieces"] = static_cast<double>(pieces);
+    state.counters["entities_per_s"] =
+        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
+    state.SetComplexityN(n);
+}
+BENCHMARK(TrimContourMapServices)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// A road of n segments eastwards: straight pieces and arcs (bulges 0.2 and -0.1) by turns, gently winding.
 Chain road(int n)
 {
     Chain c{{{kCx, kCy}}, {}};
-    double heading = 0.0;
     for (int i = 0; i < n; ++i) {
-        heading += 0.3 * std::sin(i * 0.05);
+        // Winding within half a radian either way of east: the road never comes back across itself.
+        const double heading = 0.5 * std::sin(i * 0.02);
         c.vertices.push_back(c.vertices.back() + host::Vector2d::fromAngle(heading, 10.0));
         c.bulges.push_back(i % 2 == 0 ? 0.0 : (i % 4 == 1 ? 0.2 : -0.1));
     }

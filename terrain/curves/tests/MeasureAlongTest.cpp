@@ -9,16 +9,8 @@ namespace {
 
 using testing::doubles;
 using testing::Drawing;
-
-constexpr Point3 kPlaces[] = {{0, 0}, {3.5e6, 5e5}};
-
-PointArray points(std::initializer_list<Point3> list, const Point3& by = {})
-{
-    PointArray a;
-    for (const Point3& p : list)
-        a.append({p.x + by.x, p.y + by.y, p.z});
-    return a;
-}
+using testing::kPlaces;
+using testing::points;
 
 TEST(MeasureAlong, DivideTable)
 {

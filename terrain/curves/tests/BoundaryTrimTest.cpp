@@ -140,6 +140,9 @@ TEST(BoundaryTrim, PiecesLieOnTheSourceInsideTheBoundaryAndAddUp)
         {"line wholly inside", [&](Drawing& d, host::Vector2d o) { return d.line(p3(o, 1, 8), p3(o, 3, 9)); }},
         {"line along an edge", [&](Drawing& d, host::Vector2d o) { return d.line(p3(o, -5, 10), p3(o, 5, 10)); }},
         {"line through a vertex", [&](Drawing& d, host::Vector2d o) { return d.line(p3(o, -5, -5), p3(o, 5, 5)); }},
+        {"line wholly outside", [&](Drawing& d, host::Vector2d o) { return d.line(p3(o, 20, 0), p3(o, 25, 9)); }},
+        {"arc tangent to the left edge from inside",
+         [&](Drawing& d, host::Vector2d o) { return d.arc(p3(o, 2, 5), 2, 1.0, 5.0); }},
         {"arc", [&](Drawing& d, host::Vector2d o) { return d.arc(p3(o, 5, 5), 7, 0.3, 5.5); }},
         {"arc over half a turn", [&](Drawing& d, host::Vector2d o) { return d.arc(p3(o, 10, 5), 3, 0.5, 5.9); }},
         {"circle", [&](Drawing& d, host::Vector2d o) { return d.circle(p3(o, 10, 10), 3); }},
@@ -515,6 +518,31 @@ TEST(BoundaryTrim, CutArcKeepsItsOutsidePart)
         ASSERT_EQ(d.db.openObject(a, arc, host::OpenMode::Read), host::ErrorStatus::eOk);
         EXPECT_NEAR(a->startAngle(), 1.5 * host::kPi, 1e-9);
         EXPECT_NEAR(a->endAngle(), 2 * host::kPi - 0.5, 1e-9);
+    }
+}
+
+// The boundary itself and a copy of it lie wholly on the boundary: copied whole, whatever their kind or first vertex.
+TEST(BoundaryTrim, TheBoundaryAndCoincidentCopies)
+{
+    for (host::Vector2d o : kPlaces) {
+        Drawing d;
+        const EntityId boundary = d.lw(at(kConvex, o), kConvexBulges, true);
+        const std::vector<Point2d> turned{kConvex[2], kConvex[3], kConvex[0], kConvex[1]};
+        const struct {
+            const char* name;
+            EntityId id;
+        } cases[] = {
+            {"the boundary itself", boundary},
+            {"a 2D copy", d.poly2d(at(kConvex, o), kConvexBulges, true)},
+            {"a copy starting at another vertex", d.lw(at(turned, o), {0.5, 0, 0, 0}, true)},
+        };
+        for (const auto& c : cases) {
+            IdArray made;
+            ASSERT_EQ(d.closed(copyPolylineInside(c.id, boundary, made)), 1) << c.name;
+            ASSERT_EQ(made.count(), 1) << c.name;
+            EXPECT_NEAR(lengthOf(made[0]), lengthOf(boundary), 1e-9) << c.name;
+            EXPECT_EQ(detail::isClosedCurve(detail::Drawing(), made[0]), std::optional<bool>(true)) << c.name;
+        }
     }
 }
 

@@ -202,8 +202,12 @@ std::optional<OffsetPolyline> offsetPolyline(const std::vector<Point2d>& vertice
     };
     Point2d reached;
     for (size_t i = first; i != kNone; i = next[i]) {
-        // Neighbours whose carriers do not meet are bridged straight, never drawn from the other's end.
-        if (out.vertices.empty() || distance(reached, from[i]) > pointTolerance(from[i]))
+        // Neighbours whose carriers do not meet are bridged straight, never drawn from the other's end; an end that
+        // already lies on a straight offset's line (collinear neighbours) just runs on along it.
+        const auto* line = std::get_if<Linear2d>(&trimmed[i]);
+        const double tol = pointTolerance(from[i]);
+        const bool runsOn = !out.vertices.empty() && line && distanceTo(line->extended(), reached) <= tol;
+        if (out.vertices.empty() || (distance(reached, from[i]) > tol && !runsOn))
             add(from[i], 0.0);
         const auto* arc = std::get_if<Arc2d>(&trimmed[i]);
         out.bulges.back() = arc ? bulgeOfArc(*arc) : 0.0;

@@ -59,6 +59,14 @@ TEST(Offset, CasesTable)
         {"half circle inwards", {{0, 0}, {10, 0}}, {1.0}, {5, -4}, 1, {{1, 0}, {9, 0}}, {1.0, 0}},
         // A bulge above 1: the arc sweeps more than half a turn and keeps its sweep.
         {"bulge 2 outwards", {{0, 0}, {10, 0}}, {2.0}, {5, -20}, 1, {}, {2.0, 0}},
+        // Collinear neighbours of a collapsed arc: the line runs on, no vertex where the arc was.
+        {"collapsing arc between collinear lines",
+         {{0, 0}, {10, 0}, {12, 0}, {22, 0}},
+         {0, 1.0, 0},
+         {5, 2},
+         2,
+         {{0, 2}, {10, 2}, {22, 2}},
+         {0, 0, 0}},
         {"side point on the segment", {{0, 0}, {10, 0}}, {}, {5, 0}, 1, {}, {}},
         {"side point on the arc's circle", {{0, 0}, {10, 0}}, {1.0}, {5, -r}, 1, {}, {}},
         // The arc's radius would go through zero: it is dropped and its neighbours are joined.

@@ -1,7 +1,11 @@
+#include "terrain/curves/BoundaryCopies.h"
+
 #include "host/geometry/CompositePart.h"
+#include "host/geometry/EnclosingPolygon.h"
 #include "terrain/core/InsideTest.h"
 #include "terrain/core/Results.h"
 #include "terrain/curves/BoundaryTrim.h"
+#include "terrain/curves/CurveConstants.h"
 #include "terrain/curves/TrimSource.h"
 
 #include <algorithm>
@@ -32,31 +36,6 @@ std::optional<Trim> readTrim(const Drawing& drawing, EntityId id, EntityId bound
     return Trim{std::move(*source), std::move(*plan)};
 }
 
-// The kept runs as new entities; a source kept whole is copied whole. A line cut into pieces at both of its ends
-// draws its last piece from its end point back.
-std::vector<EntityId> copyKept(const Drawing& drawing, const Trim& trim, bool joinAcrossStart)
-{
-    const std::vector<Run> runs = detail::runsOf(trim.source, *trim.boundary, joinAcrossStart);
-    std::vector<EntityId> made;
-    if (detail::keptWhole(trim.source, runs)) {
-        if (const std::optional<EntityId> copy = detail::appendCopy(drawing, trim.source.id))
-            made.push_back(*copy);
-        return made;
-    }
-    std::vector<Run> kept;
-    for (const Run& run : runs)
-        if (run.kept)
-            kept.push_back(run);
-    const double end = trim.source.plan->composite().endParam();
-    const bool lastFromEnd = trim.source.kind == EntityKind::Line && kept.size() >= 2 &&
-                             kept.front().from.param == 0.0 && kept.back().to.param == end;
-    for (size_t k = 0; k < kept.size(); ++k)
-        if (const std::optional<EntityId> id =
-                detail::appendPiece(drawing, trim.source, kept[k], lastFromEnd && k + 1 == kept.size()))
-            made.push_back(*id);
-    return made;
-}
-
 int copyInto(EntityId id, EntityId boundary, std::initializer_list<EntityKind> kinds, IdArray& made)
 {
     made.setCount(0);
@@ -64,9 +43,30 @@ int copyInto(EntityId id, EntityId boundary, std::initializer_list<EntityKind> k
     const std::optional<Trim> trim = readTrim(drawing, id, boundary, kinds);
     if (!trim)
         return 0;
-    for (EntityId piece : copyKept(drawing, *trim, false))
+    for (EntityId piece : detail::copyKept(drawing, trim->source, *trim->boundary, false))
         made.append(piece);
     return 1;
+}
+
+// A polyline's vertex list closed by its first vertex (unless it ends there).
+std::vector<host::Point3d> closedList(const std::vector<detail::PolylineVertex>& vertices)
+{
+    std::vector<host::Point3d> list;
+    for (const detail::PolylineVertex& v : vertices)
+        list.push_back(toHost(v.position));
+    if (!list.empty() && !host::isEqual(list.front(), list.back()))
+        list.push_back(list.front());
+    return list;
+}
+
+// Both lists, closed, have as many vertices, and every vertex of the boundary's is one of the entity's.
+bool coincides(const std::vector<host::Point3d>& boundary, const std::vector<host::Point3d>& entity)
+{
+    if (boundary.size() != entity.size())
+        return false;
+    return std::all_of(boundary.begin(), boundary.end(), [&](const host::Point3d& p) {
+        return std::any_of(entity.begin(), entity.end(), [&](const host::Point3d& q) { return host::isEqual(p, q); });
+    });
 }
 
 } // namespace
@@ -98,7 +98,7 @@ int copyCircleInside(EntityId circle, EntityId boundary, EntityId& made)
         if (run.kept)
             kept.push_back(run);
     if (kept.size() == 1) {
-        const std::vector<EntityId> pieces = copyKept(drawing, *trim, true);
+        const std::vector<EntityId> pieces = detail::copyKept(drawing, trim->source, *trim->boundary, true);
         made = pieces.empty() ? EntityId() : pieces.front();
     }
     return 1;
@@ -149,5 +149,52 @@ int circleArcInsideBulge(const Point3& p1, const Point3& p2, EntityId circle, En
     bulge = std::tan((detail::isInside(*trim->boundary, middle) ? sweep : sweep - host::kTwoPi) / 4.0);
     return 1;
 }
+
+namespace detail {
+
+std::optional<std::vector<Point3>> selectionPolygon(const Drawing& drawing, EntityId boundary)
+{
+    const std::optional<PreparedPlan> plan = trimBoundary(drawing, boundary);
+    if (!plan)
+        return std::nullopt;
+    std::vector<Point3> polygon;
+    for (const host::Point2d& p : host::enclosingPolygon((*plan)->composite()))
+        polygon.emplace_back(p.x, p.y, 0.0);
+    return polygon;
+}
+
+std::optional<std::vector<EntityId>> copySelectedInside(const Drawing& drawing, EntityId boundary,
+                                                        const std::vector<EntityId>& selected)
+{
+    const std::optional<PreparedPlan> plan = trimBoundary(drawing, boundary);
+    const std::optional<std::vector<PolylineVertex>> outline = readPolyline(drawing, boundary);
+    if (!plan || !outline)
+        return std::nullopt;
+    const std::vector<host::Point3d> boundaryList = closedList(*outline);
+    std::vector<EntityId> made;
+    StatusProgress progress(kTrimProgressLabel, static_cast<int>(selected.size()));
+    for (size_t i = 0; i < selected.size(); ++i) {
+        progress.set(static_cast<int>(i));
+        const EntityId id = selected[i];
+        const EntityKind kind = entityKind(drawing, id);
+        if (kind == EntityKind::Polyline || kind == EntityKind::Polyline3d) {
+            const std::optional<std::vector<PolylineVertex>> vertices = readPolyline(drawing, id);
+            if (id == boundary || (vertices && coincides(boundaryList, closedList(*vertices))))
+                continue;
+        }
+        // Kinds without trimming, and curves that cannot be cut in plan, are copied whole.
+        const std::optional<TrimSource> source = trimSource(drawing, id);
+        if (!source) {
+            if (const std::optional<EntityId> copy = appendCopy(drawing, id))
+                made.push_back(*copy);
+            continue;
+        }
+        for (EntityId piece : copyKept(drawing, *source, **plan, kind == EntityKind::Circle))
+            made.push_back(piece);
+    }
+    return made;
+}
+
+} // namespace detail
 
 } // namespace terrain

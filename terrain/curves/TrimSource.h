@@ -42,4 +42,9 @@ Point3 liftedPoint(const TrimSource& source, const host::CutPoint& at);
 std::optional<EntityId> appendPiece(const Drawing& drawing, const TrimSource& source, const Run& run,
                                     bool fromEnd = false);
 
+// The kept runs as new entities; a source kept whole is copied whole. A line cut into pieces at both of its ends draws
+// its last piece from its end point back, as the text does.
+std::vector<EntityId> copyKept(const Drawing& drawing, const TrimSource& source,
+                               const host::PreparedComposite& boundary, bool joinAcrossStart);
+
 } // namespace terrain::detail

@@ -2,7 +2,9 @@
 
 #include "host/application/Application.h"
 #include "host/database/BlockTable.h"
+#include "host/entities/PointEntity.h"
 #include "terrain/core/HostCallsPieces.h"
+#include "terrain/curves/BoundaryCopies.h"
 #include "terrain/curves/PolylineReaders.h"
 #include "terrain/testing/DrawingFixture.h"
 
@@ -544,6 +546,56 @@ TEST(BoundaryTrim, TheBoundaryAndCoincidentCopies)
             EXPECT_EQ(detail::isClosedCurve(detail::Drawing(), made[0]), std::optional<bool>(true)) << c.name;
         }
     }
+}
+
+// What the copy of a whole selection makes of each selected entity, in selection order: the boundary and a copy of it
+// nothing, a line inside a whole copy, a crossing line its piece, a line outside (selected by the polygon round the
+// outward arc) nothing, a point a whole copy, a circle every inside arc.
+TEST(BoundaryTrim, SelectedEntitiesInOrder)
+{
+    for (host::Vector2d o : kPlaces) {
+        Drawing d;
+        const auto p3 = [&](double x, double y) { return Point3d(x + o.x, y + o.y, 0); };
+        const EntityId boundary = d.lw(at(kConvex, o), kConvexBulges, true);
+        const std::vector<EntityId> selected{
+            boundary,
+            d.line(p3(1, 1), p3(3, 3)),
+            d.poly2d(at(kConvex, o), kConvexBulges, true),
+            d.line(p3(-5, 5), p3(5, 5)),
+            d.line(p3(7.8, 12.2), p3(8.1, 12.4)),
+            d.add(std::make_unique<host::PointEntity>(p3(5, 5))),
+            d.circle(p3(5, 5), 6),
+        };
+        const std::optional<std::vector<EntityId>> made =
+            detail::copySelectedInside(detail::Drawing(), boundary, selected);
+        EXPECT_EQ(d.closed(1), 1);
+        EXPECT_FALSE(host::application().progressMeter().isRunning());
+        ASSERT_TRUE(made);
+        ASSERT_EQ(made->size(), 6u);
+        EXPECT_NEAR(lengthOf((*made)[0]), 2 * std::sqrt(2.0), 1e-9) << "the line inside, whole";
+        EXPECT_NEAR(lengthOf((*made)[1]), 5, 1e-9) << "the crossing line's piece";
+        EXPECT_TRUE(detail::isKind<host::PointEntity>(detail::Drawing(), (*made)[2])) << "the point, whole";
+        const double a = std::acos(5.0 / 6.0);
+        EXPECT_NEAR(lengthOf((*made)[3]) + lengthOf((*made)[4]) + lengthOf((*made)[5]), 6 * (2 * host::kPi - 6 * a),
+                    1e-9)
+            << "the circle's three inside arcs";
+        EXPECT_FALSE(detail::copySelectedInside(detail::Drawing(), d.line(p3(0, 0), p3(1, 1)), selected))
+            << "a line is no boundary";
+    }
+}
+
+TEST(BoundaryTrim, SelectionPolygonEnclosesOutwardArcs)
+{
+    Drawing d;
+    const EntityId boundary = d.lw(kConvex, kConvexBulges, true);
+    const std::optional<std::vector<Point3>> polygon = detail::selectionPolygon(detail::Drawing(), boundary);
+    ASSERT_TRUE(polygon);
+    ASSERT_EQ(polygon->size(), 6u) << "four vertices and two corners round the top arc";
+    double top = 0;
+    for (const Point3& p : *polygon)
+        top = std::max(top, p.y);
+    EXPECT_NEAR(top, 12.5, 1e-9) << "its corners lie on the tangent at the arc's top, above the chord";
+    EXPECT_FALSE(detail::selectionPolygon(detail::Drawing(), d.lw(kConvex, kConvexBulges, false)));
 }
 
 } // namespace

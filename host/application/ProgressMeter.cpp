@@ -4,24 +4,40 @@
 
 namespace host {
 
-void ProgressMeter::start(const std::string& label, int range)
+bool ProgressMeter::start(const std::string& label, int range)
 {
+    if (range < 1)
+        return false;
     running_ = true;
     label_ = label;
-    range_ = std::max(range, 0);
+    range_ = range;
     position_ = 0;
+    if (display_ != nullptr)
+        display_->showProgress(label_, position_, range_);
+    return true;
 }
 
-void ProgressMeter::setPosition(int position)
+bool ProgressMeter::setPosition(int position)
 {
-    if (running_)
-        position_ = std::clamp(position, 0, range_);
+    if (!running_)
+        return false;
+    position = std::clamp(position, 0, range_);
+    if (position == position_)
+        return true;
+    position_ = position;
+    if (display_ != nullptr)
+        display_->showProgress(label_, position_, range_);
+    return true;
 }
 
-void ProgressMeter::stop()
+bool ProgressMeter::stop()
 {
+    if (!running_)
+        return false;
     running_ = false;
-    label_.clear();
+    if (display_ != nullptr)
+        display_->endProgress();
+    return true;
 }
 
 } // namespace host

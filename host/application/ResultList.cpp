@@ -36,7 +36,9 @@ void setResultText(ResultBuffer& element, const char* text)
     char* copy = copyText(text);
     if (valueKindOf(element.kind) == ValueKind::Text)
         delete[] element.value.text;
-    else
+    else if (valueKindOf(element.kind) == ValueKind::Binary)
+        delete[] element.value.binary.data;
+    if (valueKindOf(element.kind) != ValueKind::Text)
         element.kind = kind::kText;
     element.value.text = copy;
 }

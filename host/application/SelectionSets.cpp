@@ -22,8 +22,8 @@ Mode modeOf(const char* text)
     if (!mode.empty() && mode.front() == '_')
         mode.erase(0, 1);
     static const std::pair<const char*, Mode> modes[] = {
-        {"", Mode::Interactive}, {"W", Mode::Window},        {"C", Mode::Crossing}, {"WP", Mode::WindowPolygon},
-        {"CP", Mode::CrossingPolygon}, {"F", Mode::Fence}, {"X", Mode::All},      {"L", Mode::Last}};
+        {"", Mode::Interactive},       {"W", Mode::Window}, {"C", Mode::Crossing}, {"WP", Mode::WindowPolygon},
+        {"CP", Mode::CrossingPolygon}, {"F", Mode::Fence},  {"X", Mode::All},      {"L", Mode::Last}};
     for (const auto& [name, value] : modes)
         if (mode == name || (!mode.empty() && sameSymbolName(mode, name)))
             return value;
@@ -60,8 +60,8 @@ std::vector<ObjectId> SelectionSets::selectArea(bool crossing, const Point3d& fi
     if (alongWorld)
         return selectEntities(*database_, crossing ? SelectionMode::Crossing : SelectionMode::Window,
                               {corners[0], corners[2]}, filter);
-    return selectEntities(*database_, crossing ? SelectionMode::CrossingPolygon : SelectionMode::WindowPolygon,
-                          corners, filter);
+    return selectEntities(*database_, crossing ? SelectionMode::CrossingPolygon : SelectionMode::WindowPolygon, corners,
+                          filter);
 }
 
 int SelectionSets::select(const char* mode, const Point3d* first, const Point3d* second, const ResultBuffer* filter,
@@ -146,6 +146,8 @@ int SelectionSets::selectInteractively(const SelectionFilter& filter, std::vecto
         InputEvent event;
         if (const int status = input_.getEvent(kSelectObjectsPrompt, event); status != rt::kNormal)
             return status;
+        if (event.type == InputEvent::Type::Pick && event.entity.isNull())
+            event.type = InputEvent::Type::Point; // a pick that misses starts a window, as in drawing hosts
         switch (event.type) {
         case InputEvent::Type::Enter:
             return rt::kNormal;
@@ -229,7 +231,7 @@ int SelectionSets::name(const SelectionSetName& set, long index, EntityName& ent
     if (ids == nullptr || index < 0 || index >= static_cast<long>(ids->size()))
         return rt::kError;
     return nameFromId(*database_, (*ids)[static_cast<std::size_t>(index)], entity) == ErrorStatus::eOk ? rt::kNormal
-                                                                                                        : rt::kError;
+                                                                                                       : rt::kError;
 }
 
 int SelectionSets::add(const EntityName& entity, const SelectionSetName& set, SelectionSetName& result)

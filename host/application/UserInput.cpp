@@ -235,7 +235,7 @@ int UserInput::getDistance(const Point3d* base, const std::string& prompt, doubl
 
 int UserInput::getEvent(const std::string& prompt, InputEvent& event)
 {
-    return ask(prompt, nullptr, [&](const InputEvent& given, int&) {
+    return ask(InputRequest::Select, prompt, nullptr, [&](const InputEvent& given, int&) {
         event = given;
         return Read::Done;
     });

@@ -24,7 +24,7 @@ inline constexpr std::size_t kKeywordBufferSize = 1024;
 
 // What the interactive call now reading the source asks for; a source of typed lines tells a point from a
 // distance, a keyword or a text by it.
-enum class InputRequest { None, Point, Text, Distance, Pick };
+enum class InputRequest { None, Point, Text, Distance, Pick, Select };
 
 class UserInput {
 public:

@@ -10,7 +10,6 @@
 
 namespace host {
 
-
 class Text : public Entity {
 public:
     Text() = default;

@@ -83,7 +83,8 @@ host::InputEvent TerminalInput::eventOf(const std::string& line, host::InputRequ
         if (parsePoint(word, point))
             return InputEvent::pointAt(point);
         break;
-    case InputRequest::Pick: {
+    case InputRequest::Pick:
+    case InputRequest::Select: {
         host::ObjectId id;
         if (parsePoint(word, point))
             return InputEvent::pick(entityAt(point), point);

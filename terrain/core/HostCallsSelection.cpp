@@ -31,15 +31,29 @@ void append(List& list, host::ResultBuffer* element)
     last->next = element;
 }
 
+// The host reads filter texts as wildcard patterns, but the services name one layer, type or application: every
+// character a pattern reads otherwise is quoted, so that a layer called "A#1" finds its own entities (unquoted, "#"
+// takes any digit and misses "#" itself) and one called "A*" not those of "AB".
+std::string exactName(const std::string& name)
+{
+    std::string quoted;
+    for (char c : name) {
+        if (std::string("*?#@.~[]`,").find(c) != std::string::npos)
+            quoted += '`';
+        quoted += c;
+    }
+    return quoted;
+}
+
 List filterList(const SelectionFilterSpec& spec)
 {
     List list;
     if (spec.type)
-        append(list, host::buildList(host::kind::kDxf0, spec.type->c_str(), 0));
+        append(list, host::buildList(host::kind::kDxf0, exactName(*spec.type).c_str(), 0));
     if (spec.layer)
-        append(list, host::buildList(kLayerCode, spec.layer->c_str(), 0));
+        append(list, host::buildList(kLayerCode, exactName(*spec.layer).c_str(), 0));
     if (spec.application)
-        append(list, host::buildList(kExtendedDataStart, kApplicationCode, spec.application->c_str(), 0));
+        append(list, host::buildList(kExtendedDataStart, kApplicationCode, exactName(*spec.application).c_str(), 0));
     return list;
 }
 

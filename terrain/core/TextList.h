@@ -16,8 +16,10 @@ public:
     int count() const { return static_cast<int>(texts_.size()); }
     bool isEmpty() const { return texts_.empty(); }
     const std::string& at(int index) const;
+    void setAt(int index, const std::string& text);
 
 private:
+    void checkIndex(int index) const;
     std::vector<std::string> texts_;
 };
 

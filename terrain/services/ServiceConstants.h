@@ -85,4 +85,9 @@ inline constexpr const char* kPreferredFolderValue = "installPath";
 inline constexpr const char* kPreferredFolderMarker = "ORVEX";
 inline constexpr const char* kPreferredFolderFallbackKey = "SOFTWARE\\Wow6432Node\\Velmark\\enggOrvex\\V8";
 
+// Block insertion with attribute values ----------------------------------------------------------------------
+
+// writeAttributeValues answers this for an entity that is not a block reference: the callers test for this value.
+inline constexpr int kNotABlockReference = 3;
+
 } // namespace terrain

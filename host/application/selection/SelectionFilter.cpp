@@ -156,8 +156,8 @@ std::optional<SelectionFilter> SelectionFilter::parse(const DataList& filter)
             return std::nullopt;
         }
         if (!pendingOp.empty()) {
-            const bool allowed = test.applications.empty() &&
-                                 (isNumberTest(test.code) || pendingOp == "=" || isNegation(pendingOp));
+            const bool allowed =
+                test.applications.empty() && (isNumberTest(test.code) || pendingOp == "=" || isNegation(pendingOp));
             if (!allowed)
                 return std::nullopt;
             test.op = pendingOp;

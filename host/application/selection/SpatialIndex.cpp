@@ -4,10 +4,10 @@
 #include "host/entities/BlockReference.h"
 
 #include <boost/geometry/algorithms/correct.hpp>
+#include <boost/geometry/algorithms/covered_by.hpp>
 #include <boost/geometry/algorithms/envelope.hpp>
 #include <boost/geometry/algorithms/intersects.hpp>
 #include <boost/geometry/algorithms/is_valid.hpp>
-#include <boost/geometry/algorithms/within.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/linestring.hpp>
 #include <boost/geometry/geometries/point.hpp>
@@ -151,7 +151,8 @@ void SpatialIndex::refresh()
 void SpatialIndex::within(const Extents2d& box, FunctionRef<void(ObjectId, const Extents2d&)> visit)
 {
     refresh();
-    tree_->rtree.query(bgi::within(toBox(box)), visitor(visit));
+    // Covered, not within: Boost's within wants the interiors to meet, which the flat box of a level line has not.
+    tree_->rtree.query(bgi::covered_by(toBox(box)), visitor(visit));
 }
 
 void SpatialIndex::meeting(const Extents2d& box, FunctionRef<void(ObjectId, const Extents2d&)> visit)

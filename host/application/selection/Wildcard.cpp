@@ -8,72 +8,74 @@ namespace {
 
 char folded(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-// One alternative, without "," at its top level; i and j walk pattern and text.
-bool matchOne(const std::string& text, std::size_t j, const std::string& p, std::size_t i)
+// Whether the one-character token at p[i] takes t; `next` receives where the following token starts.
+bool tokenTakes(const std::string& p, std::size_t i, char t, std::size_t& next)
 {
-    while (i < p.size()) {
-        const char c = p[i];
-        if (c == '*') {
-            for (std::size_t k = j; k <= text.size(); ++k)
-                if (matchOne(text, k, p, i + 1))
-                    return true;
-            return false;
-        }
-        if (j >= text.size())
-            return false;
-        const char t = text[j];
-        const auto u = static_cast<unsigned char>(t);
-        bool ok = false;
-        std::size_t next = i + 1;
-        switch (c) {
-        case '?':
-            ok = true;
-            break;
-        case '#':
-            ok = std::isdigit(u) != 0;
-            break;
-        case '@':
-            ok = std::isalpha(u) != 0;
-            break;
-        case '.':
-            ok = std::isalnum(u) == 0;
-            break;
-        case '`':
-            ok = i + 1 < p.size() && folded(p[i + 1]) == folded(t);
-            next = i + 2;
-            break;
-        case '[': {
-            const std::size_t close = p.find(']', i + 2);
-            if (close == std::string::npos) {
-                ok = folded(c) == folded(t);
-                break;
+    const char c = p[i];
+    const auto u = static_cast<unsigned char>(t);
+    next = i + 1;
+    switch (c) {
+    case '?':
+        return true;
+    case '#':
+        return std::isdigit(u) != 0;
+    case '@':
+        return std::isalpha(u) != 0;
+    case '.':
+        return std::isalnum(u) == 0;
+    case '`':
+        next = i + 2;
+        return i + 1 < p.size() && folded(p[i + 1]) == folded(t);
+    case '[': {
+        const std::size_t close = p.find(']', i + 2);
+        if (close == std::string::npos)
+            return folded(c) == folded(t);
+        std::size_t k = i + 1;
+        const bool negated = p[k] == '~' && k + 1 < close;
+        if (negated)
+            ++k;
+        bool inSet = false;
+        for (; k < close; ++k) {
+            if (k + 2 < close && p[k + 1] == '-') {
+                inSet = inSet || (folded(t) >= folded(p[k]) && folded(t) <= folded(p[k + 2]));
+                k += 2;
+            } else {
+                inSet = inSet || folded(p[k]) == folded(t);
             }
-            std::size_t k = i + 1;
-            const bool negated = p[k] == '~' && k + 1 < close;
-            if (negated)
-                ++k;
-            bool inSet = false;
-            for (; k < close; ++k) {
-                if (k + 2 < close && p[k + 1] == '-') {
-                    inSet = inSet || (folded(t) >= folded(p[k]) && folded(t) <= folded(p[k + 2]));
-                    k += 2;
-                } else {
-                    inSet = inSet || folded(p[k]) == folded(t);
-                }
-            }
-            ok = inSet != negated;
-            next = close + 1;
-            break;
         }
-        default:
-            ok = folded(c) == folded(t);
-        }
-        if (!ok)
-            return false;
-        i = next;
-        ++j;
+        next = close + 1;
+        return inSet != negated;
     }
-    return j == text.size();
+    default:
+        return folded(c) == folded(t);
+    }
+}
+
+// One alternative, without "," at its top level, from pattern index i. Every token but "*" takes one character, so
+// going back to the last "*" and letting it take one more is enough: time grows with text times pattern, never
+// exponentially with the stars.
+bool matchOne(const std::string& text, const std::string& p, std::size_t i)
+{
+    std::size_t j = 0;
+    std::size_t star = std::string::npos, starText = 0;
+    while (j < text.size()) {
+        std::size_t next = 0;
+        if (i < p.size() && p[i] == '*') {
+            star = ++i;
+            starText = j;
+        } else if (i < p.size() && tokenTakes(p, i, text[j], next)) {
+            i = next;
+            ++j;
+        } else if (star != std::string::npos) {
+            i = star;
+            j = ++starText;
+        } else {
+            return false;
+        }
+    }
+    while (i < p.size() && p[i] == '*')
+        ++i;
+    return i >= p.size();
 }
 
 // The alternatives: split at "," outside brackets and not escaped.
@@ -106,7 +108,7 @@ bool matchesWildcard(const std::string& text, const std::string& pattern)
 {
     for (const std::string& alternative : alternatives(pattern)) {
         const bool negated = !alternative.empty() && alternative[0] == '~';
-        if (matchOne(text, 0, alternative, negated ? 1 : 0) != negated)
+        if (matchOne(text, alternative, negated ? 1 : 0) != negated)
             return true;
     }
     return false;

@@ -1,0 +1,167 @@
+#include "terrain/core/HostCallsBlocks.h"
+
+#include "host/database/BlockTable.h"
+#include "host/entities/Append.h"
+#include "host/entities/AttributeDefinition.h"
+#include "host/entities/BlockReference.h"
+#include "terrain/core/HostCalls.h"
+
+#include <cmath>
+
+namespace terrain::detail {
+
+using host::ErrorStatus;
+using host::OpenMode;
+
+namespace {
+
+// The first failing status of steps that are all taken (setters on an object in memory), or eOk.
+ErrorStatus firstFailure(std::initializer_list<ErrorStatus> steps)
+{
+    for (ErrorStatus status : steps)
+        if (status != ErrorStatus::eOk)
+            return status;
+    return ErrorStatus::eOk;
+}
+
+// The reference in memory. Its normal is the world's z axis as the user system sees it, taken as a direction: the
+// point (0, 0, 1) with the user origin subtracted would tilt the reference wherever that origin is not the world's.
+ErrorStatus placeReference(const Drawing& drawing, host::BlockReference& reference, EntityId definition,
+                           const Placement& placement)
+{
+    const host::Point3d up = drawing.convert({0, 0, 1}, host::CoordSpace::World, host::CoordSpace::User, true);
+    return firstFailure({reference.setBlockTableRecord(definition), reference.setPosition(toHost(placement.position)),
+                         reference.setRotation(placement.rotation),
+                         reference.setScaleFactors({placement.scale, placement.scale, 1.0}),
+                         reference.setNormal({up.x, up.y, up.z})});
+}
+
+// The attribute for one definition, placed as the reference shows the block (its position through the
+// reference's block transform; its height scaled with the block), turned as the definition is.
+ErrorStatus makeAttribute(const host::AttributeDefinition& definition, const host::BlockReference& reference,
+                          const std::string& value, std::unique_ptr<host::Attribute>& attribute)
+{
+    attribute = std::make_unique<host::Attribute>();
+    const host::Matrix3d placed = reference.blockTransform();
+    return firstFailure({attribute->setPropertiesFrom(definition), attribute->setInvisible(definition.isInvisible()),
+                         attribute->setTextStyle(definition.textStyle()),
+                         attribute->setHeight(definition.height() * std::fabs(reference.scaleFactors().x)),
+                         attribute->setWidthFactor(definition.widthFactor()),
+                         attribute->setPosition(placed * definition.position()),
+                         attribute->setRotation(definition.rotation()), attribute->setTag(definition.tag()),
+                         attribute->setFieldLength(definition.fieldLength()), attribute->setTextString(value)});
+}
+
+ErrorStatus appendAttributes(host::Transaction& transaction, EntityId definition, host::BlockReference& reference,
+                             const std::function<std::string(const std::string&)>& valueOf)
+{
+    host::BlockTableRecord* block = nullptr;
+    if (const ErrorStatus status = transaction.getObject(block, definition, OpenMode::Read); status != ErrorStatus::eOk)
+        return status;
+    for (EntityId id : block->entityIds()) {
+        host::AttributeDefinition* attributeDefinition = nullptr;
+        if (transaction.getObject(attributeDefinition, id, OpenMode::Read) != ErrorStatus::eOk ||
+            attributeDefinition->isConstant())
+            continue;
+        std::unique_ptr<host::Attribute> attribute;
+        EntityId made;
+        const std::string value = valueOf(attributeDefinition->tag());
+        ErrorStatus status = makeAttribute(*attributeDefinition, reference, value, attribute);
+        if (status == ErrorStatus::eOk)
+            status = reference.appendAttribute(attribute, made);
+        if (status == ErrorStatus::eOk)
+            status = transaction.addNewlyCreatedObject(made);
+        if (status != ErrorStatus::eOk)
+            return status;
+    }
+    return ErrorStatus::eOk;
+}
+
+// Runs steps(transaction) in a new transaction: ended when it answers eOk, aborted otherwise.
+template <class Steps>
+ErrorStatus inTransaction(const Drawing& drawing, Steps steps)
+{
+    host::TransactionManager& transactions = drawing.database().transactionManager();
+    const ErrorStatus status = steps(*transactions.startTransaction());
+    if (status == ErrorStatus::eOk)
+        return transactions.endTransaction();
+    transactions.abortTransaction();
+    return status;
+}
+
+} // namespace
+
+ErrorStatus insertReferenceWithAttributes(const Drawing& drawing, EntityId definition, EntityId owner,
+                                          const Placement& placement,
+                                          const std::function<std::string(const std::string&)>& valueOf, EntityId& made)
+{
+    EntityId id;
+    const ErrorStatus status = inTransaction(drawing, [&](host::Transaction& transaction) {
+        host::BlockTableRecord* ownerBlock = nullptr;
+        if (const ErrorStatus opened = transaction.getObject(ownerBlock, owner, OpenMode::Write);
+            opened != ErrorStatus::eOk)
+            return opened;
+        auto fresh = std::make_unique<host::BlockReference>();
+        if (const ErrorStatus placed = placeReference(drawing, *fresh, definition, placement);
+            placed != ErrorStatus::eOk)
+            return placed;
+        std::unique_ptr<host::Entity> reference(fresh.release());
+        if (const ErrorStatus appended = host::appendEntity(*ownerBlock, reference, id); appended != ErrorStatus::eOk)
+            return appended;
+        host::BlockReference* placed = nullptr;
+        if (const ErrorStatus opened = transaction.getObject(placed, id, OpenMode::Write); opened != ErrorStatus::eOk)
+            return opened;
+        return appendAttributes(transaction, definition, *placed, valueOf);
+    });
+    if (status == ErrorStatus::eOk)
+        made = id;
+    return status;
+}
+
+ErrorStatus blockNamed(const Drawing& drawing, const std::string& name, EntityId& block)
+{
+    host::ObjectPtr<host::BlockTable> blocks;
+    if (const ErrorStatus status = openAs(drawing, drawing.database().blockTableId(), blocks);
+        status != ErrorStatus::eOk)
+        return status;
+    return blocks->getAt(name, block);
+}
+
+ErrorStatus readAttributes(const Drawing& drawing, EntityId reference,
+                           const std::function<void(const std::string&, const std::string&)>& visit)
+{
+    host::ObjectPtr<host::BlockReference> opened;
+    if (const ErrorStatus status = openAs(drawing, reference, opened); status != ErrorStatus::eOk)
+        return status;
+    for (EntityId id : opened->attributeIds()) {
+        host::ObjectPtr<host::Attribute> attribute;
+        if (openAs(drawing, id, attribute) == ErrorStatus::eOk)
+            visit(attribute->tag(), attribute->textString());
+    }
+    return ErrorStatus::eOk;
+}
+
+ErrorStatus rewriteAttributes(const Drawing& drawing, EntityId reference,
+                              const std::function<std::string(const std::string&)>& valueOf)
+{
+    return inTransaction(drawing, [&](host::Transaction& transaction) {
+        host::Entity* entity = nullptr;
+        if (const ErrorStatus status = transaction.getObject(entity, reference, OpenMode::Write);
+            status != ErrorStatus::eOk)
+            return status;
+        const auto* opened = dynamic_cast<const host::BlockReference*>(entity);
+        if (opened == nullptr)
+            return ErrorStatus::eWrongObjectType;
+        for (EntityId id : opened->attributeIds()) {
+            host::Attribute* attribute = nullptr;
+            if (transaction.getObject(attribute, id, OpenMode::Write) != ErrorStatus::eOk)
+                continue;
+            if (const ErrorStatus status = attribute->setTextString(valueOf(attribute->tag()));
+                status != ErrorStatus::eOk)
+                return status;
+        }
+        return ErrorStatus::eOk;
+    });
+}
+
+} // namespace terrain::detail

@@ -3,6 +3,7 @@
 // command line, how entities are marked on screen, the progress meter, the main window (when a program shows
 // one), the registry, and the dynamic linker that loads modules.
 
+#include "host/application/CommandInterpreter.h"
 #include "host/application/CommandLine.h"
 #include "host/application/CoordinateSystems.h"
 #include "host/application/DisplayMarks.h"
@@ -48,6 +49,10 @@ public:
     ModuleLoader& dynamicLinker() { return linker_; }
     SupportPath& supportPath() { return supportPath_; }
     SelectionSets& selectionSets() { return selectionSets_; }
+    CommandInterpreter& commands() { return commands_; }
+    // The view drawn again from the drawing: what a program asks after changing what is seen; counted.
+    void refreshView() { ++viewRefreshes_; }
+    long viewRefreshes() const { return viewRefreshes_; }
 
     // Loads linetypes of that name ("*" for all) from a .lin file found on the support path into the current
     // drawing: the statuses of files::loadLinetypes, eFileNotFound when no such file is found.
@@ -97,6 +102,8 @@ private:
     ModuleLoader linker_;
     SupportPath supportPath_;
     SelectionSets selectionSets_;
+    CommandInterpreter commands_;
+    long viewRefreshes_ = 0;
 };
 
 inline Application& application() { return Application::instance(); }

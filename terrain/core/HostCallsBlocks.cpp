@@ -5,6 +5,7 @@
 #include "host/entities/AttributeDefinition.h"
 #include "host/entities/BlockReference.h"
 #include "terrain/core/HostCalls.h"
+#include "terrain/core/HostCallsAtomic.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ ErrorStatus makeAttribute(const host::AttributeDefinition& definition, const hos
                          attribute->setTextStyle(definition.textStyle()),
                          attribute->setHeight(definition.height() * std::fabs(reference.scaleFactors().x)),
                          attribute->setWidthFactor(definition.widthFactor()),
-                         attribute->setPosition(placed * definition.position()),
+                         attribute->setPosition(placed.transform(definition.position())),
                          attribute->setRotation(definition.rotation()), attribute->setTag(definition.tag()),
                          attribute->setFieldLength(definition.fieldLength()), attribute->setTextString(value)});
 }
@@ -161,6 +162,43 @@ ErrorStatus rewriteAttributes(const Drawing& drawing, EntityId reference,
                 return status;
         }
         return ErrorStatus::eOk;
+    });
+}
+
+std::optional<EntityId> appendReference(const Drawing& drawing, EntityId block, const host::Point3d& position,
+                                        const host::Vector3d& scale, double rotation)
+{
+    if (!isKind<host::BlockTableRecord>(drawing, block))
+        return std::nullopt;
+    auto reference = std::make_unique<host::BlockReference>();
+    if (firstFailure({reference->setBlockTableRecord(block), reference->setPosition(position),
+                      reference->setScaleFactors(scale), reference->setRotation(rotation)}) != ErrorStatus::eOk)
+        return std::nullopt;
+    return appendToModelSpace(drawing, std::move(reference));
+}
+
+std::optional<EntityId> defineBlock(const Drawing& drawing, const std::string& name, const std::vector<EntityId>& ids,
+                                    const host::Point3d& origin)
+{
+    return atomically(drawing, [&]() -> std::optional<EntityId> {
+        auto block = std::make_unique<host::BlockTableRecord>();
+        host::ObjectPtr<host::BlockTable> blocks;
+        EntityId made;
+        if (block->setName(name) != ErrorStatus::eOk || block->setOrigin(origin) != ErrorStatus::eOk ||
+            openAs(drawing, drawing.database().blockTableId(), blocks, OpenMode::Write) != ErrorStatus::eOk ||
+            blocks->add(block, made) != ErrorStatus::eOk)
+            return std::nullopt;
+        blocks.close();
+        host::ObjectPtr<host::BlockTableRecord> definition;
+        if (openAs(drawing, made, definition, OpenMode::Write) != ErrorStatus::eOk)
+            return std::nullopt;
+        for (EntityId id : ids) {
+            std::optional<std::unique_ptr<host::Entity>> copy = transformedCopy(drawing, id, host::Matrix3d());
+            EntityId member;
+            if (copy && host::appendEntity(*definition, *copy, member) != ErrorStatus::eOk)
+                return std::nullopt;
+        }
+        return made;
     });
 }
 

@@ -4,8 +4,13 @@
 
 #include "terrain/core/Drawing.h"
 
+#include "host/entities/BlockReference.h"
+#include "terrain/core/HostCallsEntities.h"
+
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace terrain::detail {
 
@@ -33,5 +38,20 @@ host::ErrorStatus readAttributes(const Drawing& drawing, EntityId reference,
 // eWrongObjectType when the entity is not a block reference.
 host::ErrorStatus rewriteAttributes(const Drawing& drawing, EntityId reference,
                                     const std::function<std::string(const std::string&)>& valueOf);
+
+// A new reference to the block at the position (world), scaled and turned, appended to model space; nothing when
+// the id is not a block definition or the host refuses a value.
+std::optional<EntityId> appendReference(const Drawing& drawing, EntityId block, const host::Point3d& position,
+                                        const host::Vector3d& scale, double rotation);
+// Runs change(reference) with the block reference open for write.
+template <class Change>
+host::ErrorStatus changeReference(const Drawing& drawing, EntityId reference, Change change)
+{
+    return changeEntity<host::BlockReference>(drawing, reference, change);
+}
+// A new block definition of that name, with its origin at `origin`, holding copies of the entities that open (the
+// sources stay); nothing, and no block, when the host refuses the name or a copy.
+std::optional<EntityId> defineBlock(const Drawing& drawing, const std::string& name, const std::vector<EntityId>& ids,
+                                    const host::Point3d& origin);
 
 } // namespace terrain::detail

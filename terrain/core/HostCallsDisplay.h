@@ -1,5 +1,8 @@
 #pragma once
-// The facade's calls on what the user sees: the command line.
+// The facade's calls on what the user sees: the command line, the host's commands, the view and draw order.
+
+#include "host/application/ResultList.h"
+#include "terrain/core/Drawing.h"
 
 #include <string>
 
@@ -7,5 +10,12 @@ namespace terrain::detail {
 
 // The text on the host's command line, as it stands.
 void printMessage(const std::string& text);
+// Runs a host command from its name and answers (texts, "" for Enter, entity names, selection sets): true when it
+// ran to its end.
+bool runCommand(const host::ResultBuffer* command);
+// The host's view drawn again.
+void refreshView();
+// The entity drawn last in its block (the block's draw-order table made when absent).
+host::ErrorStatus moveToTop(const Drawing& drawing, EntityId id);
 
 } // namespace terrain::detail

@@ -57,15 +57,20 @@ std::optional<host::Extents3d> entityExtents(const Drawing& drawing, EntityId id
     });
 }
 
+std::optional<std::unique_ptr<host::Entity>> transformedCopy(const Drawing& drawing, EntityId id,
+                                                             const host::Matrix3d& transform)
+{
+    return readEntity(drawing, id, [&](const host::Entity& e) -> std::optional<std::unique_ptr<host::Entity>> {
+        std::unique_ptr<host::Entity> made;
+        if (e.getTransformedCopy(transform, made) != ErrorStatus::eOk)
+            return std::nullopt;
+        return made;
+    });
+}
+
 std::optional<EntityId> appendTransformedCopy(const Drawing& drawing, EntityId id, const host::Matrix3d& transform)
 {
-    std::optional<std::unique_ptr<host::Entity>> copy =
-        readEntity(drawing, id, [&](const host::Entity& e) -> std::optional<std::unique_ptr<host::Entity>> {
-            std::unique_ptr<host::Entity> made;
-            if (e.getTransformedCopy(transform, made) != ErrorStatus::eOk)
-                return std::nullopt;
-            return made;
-        });
+    std::optional<std::unique_ptr<host::Entity>> copy = transformedCopy(drawing, id, transform);
     if (!copy)
         return std::nullopt;
     return appendToModelSpace(drawing, std::move(*copy));

@@ -9,6 +9,7 @@
 #include "terrain/core/HostCalls.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ host::ErrorStatus eraseEntity(const Drawing& drawing, EntityId id);
 // The target takes the source's layer, colour, linetype and its scale, lineweight and visibility.
 host::ErrorStatus copyProperties(const Drawing& drawing, EntityId source, EntityId target);
 std::optional<host::Extents3d> entityExtents(const Drawing& drawing, EntityId id);
+// A copy of the entity through the transform, in memory; nothing when it cannot be opened or copied so.
+std::optional<std::unique_ptr<host::Entity>> transformedCopy(const Drawing& drawing, EntityId id,
+                                                             const host::Matrix3d& transform);
 // A copy of the entity through the transform, appended to model space.
 std::optional<EntityId> appendTransformedCopy(const Drawing& drawing, EntityId id, const host::Matrix3d& transform);
 // The entity's explode pieces appended to model space, all of them or (when one is refused) none.

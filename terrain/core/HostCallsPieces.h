@@ -24,7 +24,6 @@ std::unique_ptr<host::Entity> newPolyline3d(const std::vector<Point3>& vertices)
 std::optional<EntityId> appendLike(const Drawing& drawing, EntityId source, std::unique_ptr<host::Entity> entity);
 // A copy of the whole entity in model space.
 std::optional<EntityId> appendCopy(const Drawing& drawing, EntityId source);
-host::ErrorStatus eraseEntity(const Drawing& drawing, EntityId id);
 // A line or an arc made to run between new ends (points on it; an end not given stays). Arcs take the angles of
 // the points about their centre.
 host::ErrorStatus setCurveEnds(const Drawing& drawing, EntityId id, const std::optional<Point3>& start,

@@ -7,6 +7,7 @@
 #include "host/database/DataList.h"
 #include "terrain/core/Drawing.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>

@@ -79,6 +79,8 @@ bool postCharacters(const std::string& text)
     return true;
 }
 
+bool applicationLoaded(const std::string& name) { return host::application().isApplicationLoaded(name); }
+
 host::ErrorStatus redrawEntity(EntityId id, int mode) { return host::application().displayMarks().redraw(id, mode); }
 
 } // namespace terrain::detail

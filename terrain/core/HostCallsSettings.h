@@ -29,6 +29,9 @@ bool writeVariable(const std::string& name, const VariableValue& value);
 // posted) when the host has no main window.
 bool postCharacters(const std::string& text);
 
+// True when the host's loaded applications hold the name.
+bool applicationLoaded(const std::string& name);
+
 // Redraws the entity with a mode (1 draw, 2 undraw, 3 highlight, 4 unhighlight).
 host::ErrorStatus redrawEntity(EntityId id, int mode);
 

@@ -1,3 +1,4 @@
+#include "terrain/core/HostCallsEntities.h"
 #include "terrain/core/Results.h"
 #include "terrain/curves/BoundaryTrim.h"
 #include "terrain/curves/CurveConstants.h"

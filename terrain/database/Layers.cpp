@@ -1,8 +1,11 @@
 #include "terrain/database/Layers.h"
 
 #include "terrain/core/HostCallsAtomic.h"
+#include "terrain/core/HostCallsEntities.h"
+#include "terrain/core/HostCallsSelection.h"
 #include "terrain/core/HostCallsTables.h"
 #include "terrain/core/Results.h"
+#include "terrain/core/ModuleConstants.h"
 #include "terrain/database/DatabaseConstants.h"
 
 #include <limits>
@@ -25,6 +28,14 @@ std::optional<short> layerColor(int index)
     if (index < std::numeric_limits<short>::min() || index > std::numeric_limits<short>::max())
         return std::nullopt;
     return static_cast<short>(index);
+}
+
+// The model-space entities on the layer: the whole drawing filtered by its name.
+std::vector<EntityId> entitiesOn(const std::string& name)
+{
+    detail::SelectionFilterSpec filter;
+    filter.layer = name;
+    return detail::selectWithoutPoints(kWholeDrawingMode, filter).ids;
 }
 
 } // namespace
@@ -146,6 +157,43 @@ int eraseLayer(std::string name)
     const Drawing drawing;
     const std::optional<EntityId> layer = layerNamed(drawing, name);
     return detail::succeeded(layer && detail::eraseRecord(drawing, *layer) == ErrorStatus::eOk);
+}
+
+void entitiesOnLayer(std::string name, IdArray& ids)
+{
+    ids.setCount(0);
+    for (EntityId id : entitiesOn(name))
+        ids.append(id);
+}
+
+void eraseEntitiesOnLayer(std::string name)
+{
+    const Drawing drawing;
+    for (EntityId id : entitiesOn(name))
+        detail::eraseEntity(drawing, id);
+}
+
+int mergeLayers(TextList names, std::string target)
+{
+    if (target.empty() || names.isEmpty())
+        return 0;
+    const Drawing drawing;
+    const std::optional<EntityId> targetId = detail::layerAddedWhenAbsent(drawing, target);
+    if (!targetId || detail::makeCurrentLayer(drawing, *targetId) != ErrorStatus::eOk)
+        return 0;
+    bool moved = false;
+    for (int i = 0; i < names.count(); ++i) {
+        const std::optional<EntityId> layer = layerNamed(drawing, names.at(i));
+        if (!layer || *layer == *targetId || detail::releaseLayer(drawing, names.at(i)) != ErrorStatus::eOk)
+            continue;
+        for (EntityId id : entitiesOn(names.at(i)))
+            moved = detail::changeEntity(drawing, id, [&](host::Entity& e) { return e.setLayer(*targetId); }) ==
+                        ErrorStatus::eOk ||
+                    moved;
+        // The host refuses to erase a layer anything still lies on, so nothing is left on an erased layer.
+        detail::eraseRecord(drawing, *layer);
+    }
+    return detail::succeeded(moved);
 }
 
 } // namespace terrain

@@ -34,4 +34,12 @@ TERRAIN_API int makeLayerCurrent(std::string name, EntityId& previous);
 // Refused for layer "0", the current layer and a layer any entity still lies on.
 TERRAIN_API int eraseLayer(std::string name);
 
+// The drawing's entities on the layer (the name as it stands, never cut short; `ids` emptied first).
+TERRAIN_API void entitiesOnLayer(std::string name, IdArray& ids);
+TERRAIN_API void eraseEntitiesOnLayer(std::string name);
+// The target (made when absent) becomes current; each other named layer is switched on, thawed and unlocked, its
+// entities move to the target and its record is erased. A layer something else still lies on (a block's entity) is
+// kept with what lies on it. 1 when at least one entity moved; 0 for an empty target or list.
+TERRAIN_API int mergeLayers(TextList names, std::string target);
+
 } // namespace terrain

@@ -1,8 +1,12 @@
 #include "host/application/ModuleLoader.h"
 
+#include "host/application/Application.h"
 #include "host/application/ResourceChain.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -41,6 +45,21 @@ TEST(ModuleLoader, ALockedModuleStaysAndARefusingOneIsClosed)
     EXPECT_EQ(loader.load(REFUSING_MODULE_PATH), ErrorStatus::eModuleRefused);
     EXPECT_FALSE(loader.isLoaded(REFUSING_MODULE_PATH));
     EXPECT_EQ(loader.loadedModules().size(), 1u);
+}
+
+TEST(ModuleLoader, TheApplicationKnowsItsModulesByFileName)
+{
+    ModuleLoader& loader = application().dynamicLinker();
+    ASSERT_EQ(loader.load(LOCKED_MODULE_PATH), ErrorStatus::eOk) << loader.lastError();
+    const std::string file = std::filesystem::path(LOCKED_MODULE_PATH).filename().string();
+    for (const std::string& name : {std::string(LOCKED_MODULE_PATH), file, "/elsewhere/" + file})
+        EXPECT_TRUE(application().isApplicationLoaded(name)) << name;
+    std::string upper = file;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(application().isApplicationLoaded(upper));
+    EXPECT_FALSE(application().isApplicationLoaded(""));
+    EXPECT_FALSE(application().isApplicationLoaded("libnothing.so"));
 }
 
 TEST(ResourceChain, RecordsEnterAtTheHeadAndLeaveFromAnywhere)

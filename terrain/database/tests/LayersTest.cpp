@@ -1,5 +1,6 @@
 #include "terrain/database/Layers.h"
 
+#include "host/database/BlockTable.h"
 #include "host/database/LayerTable.h"
 #include "host/entities/DrawingDump.h"
 #include "terrain/database/EntityProperties.h"
@@ -158,6 +159,79 @@ TEST(Layers, EraseRefusesLayersTheDrawingNeeds)
     EXPECT_EQ(layerExists("USED"), 1);
     EXPECT_EQ(d.closed(eraseLayer("EMPTY")), 1);
     EXPECT_EQ(layerExists("EMPTY"), 0);
+}
+
+std::vector<EntityId> onLayer(const std::string& name)
+{
+    IdArray ids;
+    ids.append(EntityId());
+    entitiesOnLayer(name, ids);
+    std::vector<EntityId> v;
+    for (int i = 0; i < ids.count(); ++i)
+        v.push_back(ids[i]);
+    return v;
+}
+
+TEST(Layers, EntitiesOnALayerByItsWholeName)
+{
+    Drawing d;
+    const EntityId a = d.line({0, 0, 0}, {1, 0, 0}), b = d.line({0, 1, 0}, {1, 1, 0});
+    const EntityId c = d.line({0, 2, 0}, {1, 2, 0});
+    const std::string longName(255, 'L'), similar = std::string(254, 'L') + "M";
+    ASSERT_EQ(setLayerByName(a, longName), 1);
+    ASSERT_EQ(setLayerByName(b, similar), 1); // the same first 254 characters
+    ASSERT_EQ(setLayerByName(c, "A#1"), 1);
+    ASSERT_EQ(setLayerOff("A#1", 1), 1); // off layers count too
+    EXPECT_EQ(onLayer(longName), std::vector<EntityId>{a});
+    EXPECT_EQ(onLayer("a#1"), std::vector<EntityId>{c});
+    EXPECT_EQ(onLayer("A51"), std::vector<EntityId>());
+    EXPECT_EQ(onLayer("ABSENT"), std::vector<EntityId>());
+    eraseEntitiesOnLayer(similar);
+    EXPECT_EQ(d.db.openObjectCount(), 0);
+    EXPECT_EQ(onLayer(similar), std::vector<EntityId>());
+    EXPECT_EQ(onLayer(longName), std::vector<EntityId>{a});
+}
+
+TEST(Layers, MergeMovesEverythingAndLosesNothing)
+{
+    Drawing d;
+    TextList none;
+    TextList names;
+    for (const char* name : {"OLD1", "OLD2", "TARGET", "ABSENT"})
+        names.add(name);
+    EXPECT_EQ(d.closed(mergeLayers(names, "")), 0);
+    EXPECT_EQ(d.closed(mergeLayers(none, "TARGET")), 0);
+
+    const EntityId a = d.line({0, 0, 0}, {1, 0, 0}), b = d.line({0, 1, 0}, {1, 1, 0});
+    ASSERT_EQ(setLayerByName(a, "OLD1"), 1);
+    ASSERT_EQ(setLayerByName(b, "OLD2"), 1);
+    ASSERT_EQ(setLayerFlags("OLD2", 1, 1, 1), 1); // switched on, thawed and unlocked before its entities move
+    // An entity of a block definition on OLD1: no selection of the drawing finds it, so OLD1 must stay for it.
+    {
+        auto block = std::make_unique<host::BlockTableRecord>();
+        block->setName("B");
+        host::ObjectPtr<host::BlockTable> blocks;
+        ASSERT_EQ(d.db.openObject(blocks, d.db.blockTableId(), host::OpenMode::Write), host::ErrorStatus::eOk);
+        host::ObjectId blockId, member;
+        ASSERT_EQ(blocks->add(block, blockId), host::ErrorStatus::eOk);
+        blocks.close();
+        host::ObjectPtr<host::BlockTableRecord> record;
+        ASSERT_EQ(d.db.openObject(record, blockId, host::OpenMode::Write), host::ErrorStatus::eOk);
+        std::unique_ptr<host::Entity> inBlock = std::make_unique<host::Line>(host::Point3d(), host::Point3d(1, 0, 0));
+        EntityId old1;
+        ASSERT_EQ(layerId("OLD1", old1), 1);
+        inBlock->setLayer(old1);
+        ASSERT_EQ(host::appendEntity(*record, inBlock, member), host::ErrorStatus::eOk);
+    }
+    EXPECT_EQ(d.closed(mergeLayers(names, "TARGET")), 1);
+    EXPECT_EQ(onLayer("TARGET"), (std::vector<EntityId>{a, b}));
+    EXPECT_EQ(layerExists("OLD1"), 1); // kept for the block's entity
+    EXPECT_EQ(layerExists("OLD2"), 0);
+    EntityId target, current;
+    ASSERT_EQ(layerId("TARGET", target), 1);
+    ASSERT_EQ(makeLayerCurrent("TARGET", current), 1);
+    EXPECT_EQ(current, target);
+    EXPECT_EQ(d.closed(mergeLayers(names, "TARGET")), 0); // nothing left to move
 }
 
 } // namespace

@@ -29,8 +29,8 @@ host::Database& drawingOf(int n)
     std::uniform_real_distribution<double> along(0.0, side), length(1.0, 3.0), angle(0.0, 6.28);
     for (int i = 0; i < n; ++i) {
         const double x = kCx + along(random), y = kCy + along(random), l = length(random), a = angle(random);
-        std::unique_ptr<host::Entity> line =
-            std::make_unique<host::Line>(host::Point3d(x, y, 0), host::Point3d(x + l * std::cos(a), y + l * std::sin(a), 0));
+        std::unique_ptr<host::Entity> line = std::make_unique<host::Line>(
+            host::Point3d(x, y, 0), host::Point3d(x + l * std::cos(a), y + l * std::sin(a), 0));
         host::ObjectId id;
         host::appendToModelSpace(fresh, line, id);
     }
@@ -58,9 +58,11 @@ void windowSelection(benchmark::State& state)
 void polygonSelection(benchmark::State& state)
 {
     host::Database& db = drawingOf(static_cast<int>(state.range(0)));
-    const std::vector<host::Point2d> polygon = {
-        {kCx + 200, kCy + 200}, {kCx + 320, kCy + 210}, {kCx + 300, kCy + 300}, {kCx + 250, kCy + 260},
-        {kCx + 210, kCy + 310}};
+    const std::vector<host::Point2d> polygon = {{kCx + 200, kCy + 200},
+                                                {kCx + 320, kCy + 210},
+                                                {kCx + 300, kCy + 300},
+                                                {kCx + 250, kCy + 260},
+                                                {kCx + 210, kCy + 310}};
     host::selectEntities(db, host::SelectionMode::CrossingPolygon, polygon, noFilter());
     std::size_t found = 0;
     for (auto _ : state)

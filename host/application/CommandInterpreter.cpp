@@ -29,8 +29,8 @@ private:
 namespace {
 
 constexpr const char* kDrawOrderCommand = "DRAWORDER";
-constexpr const char* kSelectObjectsPrompt = "Select objects: ";
-constexpr const char* kOrderingPrompt = "Enter object ordering option [Above objects/Under objects/Front/Back] <Back>: ";
+constexpr const char* kOrderingPrompt =
+    "Enter object ordering option [Above objects/Under objects/Front/Back] <Back>: ";
 
 bool isText(const ResultBuffer* answer) { return answer != nullptr && answer->kind == kind::kText; }
 
@@ -107,10 +107,11 @@ int CommandInterpreter::drawOrder(Answers& answers)
         return rt::kError;
     echo(kOrderingPrompt);
     const ResultBuffer* option = answers.take();
-    const bool front = typed(option, "Front", "F"), back = typed(option, "Back", "B") || (isText(option) && option->value.text[0] == '\0');
+    const bool front = typed(option, "Front", "F"),
+               back = typed(option, "Back", "B") || (isText(option) && option->value.text[0] == '\0');
     const bool above = typed(option, "Above", "A"), under = typed(option, "Under", "U");
-    if (!(front || back || above || under) || ((above || under) && (!objects(answers, reference) || reference.empty())) ||
-        !answers.atEnd())
+    if (!(front || back || above || under) ||
+        ((above || under) && (!objects(answers, reference) || reference.empty())) || !answers.atEnd())
         return rt::kError;
     // Each entity moves in the order of the block it lies in.
     std::map<ObjectId, std::vector<ObjectId>> byBlock;
@@ -129,8 +130,8 @@ int CommandInterpreter::drawOrder(Answers& answers)
         if (status == ErrorStatus::eOk)
             status = database_->openObject(table, tableId, OpenMode::Write);
         if (status == ErrorStatus::eOk)
-            status = front  ? table->moveToTop(members)
-                     : back ? table->moveToBottom(members)
+            status = front   ? table->moveToTop(members)
+                     : back  ? table->moveToBottom(members)
                      : above ? table->moveAbove(members, reference)
                              : table->moveBelow(members, reference);
         if (status != ErrorStatus::eOk) {

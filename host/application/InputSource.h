@@ -15,10 +15,10 @@ struct InputEvent {
     enum class Type { Point, Keyword, Text, Distance, Pick, Selection, Enter, Cancel, Error };
 
     Type type = Type::Enter;
-    Point3d point;      // Point (user coordinates), Pick (the picked point)
-    std::string text;   // Keyword, Text
-    double value = 0.0; // Distance
-    ObjectId entity;    // Pick: what lies under the pick box, null for a miss
+    Point3d point;        // Point (user coordinates), Pick (the picked point)
+    std::string text;     // Keyword, Text
+    double value = 0.0;   // Distance
+    ObjectId entity;      // Pick: what lies under the pick box, null for a miss
     SelectionSetName set; // Selection
 
     static InputEvent pointAt(const Point3d& p)

@@ -2,9 +2,8 @@
 // The facade's calls on blocks: block references placed with the attribute values their block's definitions ask
 // for, and the attribute values of a reference read and rewritten, each change inside one host transaction.
 
-#include "terrain/core/Drawing.h"
-
 #include "host/entities/BlockReference.h"
+#include "terrain/core/Drawing.h"
 #include "terrain/core/HostCallsEntities.h"
 
 #include <functional>

@@ -111,19 +111,20 @@ int blockNameOf(EntityId reference, std::string& name)
 {
     name.clear();
     const Drawing drawing;
-    const std::optional<EntityId> block = detail::readEntity<host::BlockReference>(
-        drawing, reference, [](const host::BlockReference& r) { return std::optional<EntityId>(r.blockTableRecord()); });
+    const std::optional<EntityId> block =
+        detail::readEntity<host::BlockReference>(drawing, reference, [](const host::BlockReference& r) {
+            return std::optional<EntityId>(r.blockTableRecord());
+        });
     return detail::deliver(block ? detail::recordName(drawing, *block) : std::nullopt, name);
 }
 
 int blockPosition(EntityId reference, Point3& position)
 {
-    return detail::deliver(detail::readEntity<host::BlockReference>(Drawing(), reference,
-                                                                    [](const host::BlockReference& r) {
-                                                                        return std::optional<Point3>(
-                                                                            fromHost(r.position()));
-                                                                    }),
-                           position);
+    return detail::deliver(
+        detail::readEntity<host::BlockReference>(
+            Drawing(), reference,
+            [](const host::BlockReference& r) { return std::optional<Point3>(fromHost(r.position())); }),
+        position);
 }
 
 int setBlockOf(EntityId reference, EntityId block)
@@ -134,8 +135,9 @@ int setBlockOf(EntityId reference, EntityId block)
 
 int setUniformScale(EntityId reference, double scale)
 {
-    return detail::succeeded(detail::changeReference(
-        Drawing(), reference, [&](host::BlockReference& r) { return r.setScaleFactors({scale, scale, scale}); }));
+    return detail::succeeded(detail::changeReference(Drawing(), reference, [&](host::BlockReference& r) {
+        return r.setScaleFactors({scale, scale, scale});
+    }));
 }
 
 int defineBlock(std::string name, IdArray ids, EntityId& id)

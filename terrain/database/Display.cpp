@@ -67,9 +67,8 @@ void drawOrderByCommand(const IdArray& ids, const char* option)
     if (set.isNull())
         return;
     ShortVariableSetting quiet(kCommandEchoVariable, [](int) { return 0; });
-    host::ResultBuffer* command =
-        host::buildList(host::kind::kText, kDrawOrderCommand, host::kind::kSelectionSet, set.value,
-                        host::kind::kText, "", host::kind::kText, option, 0);
+    host::ResultBuffer* command = host::buildList(host::kind::kText, kDrawOrderCommand, host::kind::kSelectionSet,
+                                                  set.value, host::kind::kText, "", host::kind::kText, option, 0);
     detail::runCommand(command);
     host::freeList(command);
     detail::freeSelectionSet(set);

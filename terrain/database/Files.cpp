@@ -74,9 +74,6 @@ int listFilesWithPrefix(std::string folder, std::string prefix, std::string patt
     return 1;
 }
 
-int isApplicationLoaded(std::string name)
-{
-    return detail::succeeded(detail::applicationLoaded(name));
-}
+int isApplicationLoaded(std::string name) { return detail::succeeded(detail::applicationLoaded(name)); }
 
 } // namespace terrain

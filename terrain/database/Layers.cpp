@@ -4,8 +4,8 @@
 #include "terrain/core/HostCallsEntities.h"
 #include "terrain/core/HostCallsSelection.h"
 #include "terrain/core/HostCallsTables.h"
-#include "terrain/core/Results.h"
 #include "terrain/core/ModuleConstants.h"
+#include "terrain/core/Results.h"
 #include "terrain/database/DatabaseConstants.h"
 
 #include <limits>

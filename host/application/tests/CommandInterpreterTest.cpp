@@ -43,16 +43,16 @@ protected:
 
 TEST_F(CommandInterpreterTest, DrawOrderTakesObjectsAndAnOption)
 {
-    ASSERT_EQ(run(buildList(kind::kText, "draworder", kind::kEntityName, last.value, kind::kText, "", kind::kText,
-                            "b", 0)),
-              rt::kNormal);
+    ASSERT_EQ(
+        run(buildList(kind::kText, "draworder", kind::kEntityName, last.value, kind::kText, "", kind::kText, "b", 0)),
+        rt::kNormal);
     EXPECT_EQ(order(), (std::vector<ObjectId>{ids[2], ids[0], ids[1]}));
     EXPECT_NE(application().commandLine().text().find("Command: DRAWORDER"), std::string::npos); // echo is on
 
     EntityName first;
     ASSERT_EQ(nameFromId(db(), ids[0], first), ErrorStatus::eOk);
-    ASSERT_EQ(run(buildList(kind::kText, "_DRAWORDER", kind::kEntityName, first.value, kind::kText, "",
-                            kind::kText, "_Under", kind::kEntityName, last.value, kind::kText, "", 0)),
+    ASSERT_EQ(run(buildList(kind::kText, "_DRAWORDER", kind::kEntityName, first.value, kind::kText, "", kind::kText,
+                            "_Under", kind::kEntityName, last.value, kind::kText, "", 0)),
               rt::kNormal);
     EXPECT_EQ(order(), (std::vector<ObjectId>{ids[0], ids[2], ids[1]}));
 }
@@ -62,12 +62,11 @@ TEST_F(CommandInterpreterTest, BadAnswersChangeNothing)
     const std::uint64_t noSet[2] = {999, 999};
     ResultBuffer* refused[] = {
         buildList(kind::kText, "NOSUCHCOMMAND", 0),
-        buildList(kind::kText, "DRAWORDER", kind::kText, "", kind::kText, "F", 0),                   // no objects
-        buildList(kind::kText, "DRAWORDER", kind::kEntityName, last.value, kind::kText, "F", 0),     // no Enter
-        buildList(kind::kText, "DRAWORDER", kind::kEntityName, last.value, kind::kText, "", 0),      // no option
+        buildList(kind::kText, "DRAWORDER", kind::kText, "", kind::kText, "F", 0),               // no objects
+        buildList(kind::kText, "DRAWORDER", kind::kEntityName, last.value, kind::kText, "F", 0), // no Enter
+        buildList(kind::kText, "DRAWORDER", kind::kEntityName, last.value, kind::kText, "", 0),  // no option
         buildList(kind::kText, "DRAWORDER", kind::kSelectionSet, noSet, kind::kText, "", kind::kText, "F", 0),
-        buildList(kind::kText, "DRAWORDER", kind::kEntityName, last.value, kind::kText, "", kind::kText, "Sideways",
-                  0),
+        buildList(kind::kText, "DRAWORDER", kind::kEntityName, last.value, kind::kText, "", kind::kText, "Sideways", 0),
         buildList(kind::kText, "DRAWORDER", kind::kEntityName, last.value, kind::kText, "", kind::kText, "A", 0),
         buildList(kind::kText, "DRAWORDER", kind::kEntityName, last.value, kind::kText, "", kind::kText, "F",
                   kind::kText, "extra", 0),

@@ -51,9 +51,9 @@ TEST(Display, HighlightBlinkAndRefresh)
 
     const long before = host::application().viewRefreshes();
     blinkEntity(a);
-    EXPECT_FALSE(marks.isHighlighted(a)); // plain at the end
+    EXPECT_FALSE(marks.isHighlighted(a));                        // plain at the end
     EXPECT_GE(host::application().viewRefreshes() - before, 10); // five blinks at least, each shown twice
-    blinkEntities(IdArray()); // nothing to blink: returns at once
+    blinkEntities(IdArray());                                    // nothing to blink: returns at once
     refreshView();
     EXPECT_GE(host::application().viewRefreshes() - before, 11);
     EXPECT_EQ(d.db.openObjectCount(), 0);

@@ -50,7 +50,8 @@ TEST_F(FilesTest, NamesByPatternAndPrefix)
         std::vector<std::string> expected;
     };
     // The prefix AB keeps ABC but not AB (not longer than the prefix).
-    const Case cases[] = {{"AB", {"AB.dwg", "ABC.dwg"}}, {"ABC", {"ABC.dwg"}}, {"", {"A-B.dwg", "AB.dwg", "ABC.dwg", "abd.DWG"}}};
+    const Case cases[] = {
+        {"AB", {"AB.dwg", "ABC.dwg"}}, {"ABC", {"ABC.dwg"}}, {"", {"A-B.dwg", "AB.dwg", "ABC.dwg", "abd.DWG"}}};
     for (const Case& c : cases) {
         ASSERT_EQ(listFilesWithPrefix(dir, c.prefix, "*.dwg", names), 1);
         EXPECT_EQ(textsOf(names), c.expected) << c.prefix;

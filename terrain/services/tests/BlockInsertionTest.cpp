@@ -54,7 +54,8 @@ protected:
         auto block = std::make_unique<host::BlockTableRecord>();
         block->setName("MARK");
         block->setOrigin({1, 0, 0});
-        std::unique_ptr<host::DbObject> line = std::make_unique<host::Line>(host::Point3d(1, 0, 0), host::Point3d(2, 0, 0));
+        std::unique_ptr<host::DbObject> line =
+            std::make_unique<host::Line>(host::Point3d(1, 0, 0), host::Point3d(2, 0, 0));
         host::ObjectId none;
         ASSERT_EQ(block->appendObject(line, none), host::ErrorStatus::eOk);
         addDefinition(*block, "LEVEL", {1, 1, 0}, false, true);

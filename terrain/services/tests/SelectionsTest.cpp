@@ -79,7 +79,8 @@ TEST_P(SelectionsTest, FiltersByLayerAndByAttachedData)
     {
         host::ObjectPtr<host::Entity> e;
         ASSERT_EQ(d.db.openObject(e, inside, host::OpenMode::Write), host::ErrorStatus::eOk);
-        ASSERT_EQ(e->setXData({host::DataValue::ofText(1001, "SURVEY")}), host::ErrorStatus::eOk);
+        ASSERT_EQ(e->setXData({host::DataValue::ofText(1001, "SURVEY"), host::DataValue::ofText(1000, "x")}),
+                  host::ErrorStatus::eOk);
     }
     Point3 p1 = p(-1, -1), p2 = p(50, 50);
     IdArray ids;

@@ -44,9 +44,7 @@ protected:
                 chosen = &c;
         if (chosen == nullptr)
             return "error: no command " + name;
-        std::ostringstream out;
-        NoStyle style;
-        CallContext context(out, style);
+        out.str("");
         try {
             chosen->run(words, context);
         } catch (const ArgumentError& e) {
@@ -65,6 +63,9 @@ protected:
     std::string handle(terrain::EntityId id) { return host::application().workingDatabase().peek(id)->handleText(); }
 
     std::vector<Command> table;
+    std::ostringstream out;
+    NoStyle style;
+    CallContext context{out, style}; // kept from line to line, as in a session
 };
 
 TEST(Tokens, WordsTextsAndLists)
@@ -139,7 +140,9 @@ TEST_F(Commands, ArgumentsGoodAndBad)
         {"listTextStyleNames", "names = [Standard]"},
         {"makePolyline [0,0 10,0 10,10] [0 0.5]", "makePolyline -> "},
         {"curveMidpoint 0", "curveMidpoint -> 0"},
+        {"curveMidpoint $", "error: argument 1 (curve): no command has given an id in this drawing yet"},
         {"curveMidpoint last", "curveMidpoint -> 1\n  point = "},
+        {"curveMidpoint $", "curveMidpoint -> 1\n  point = "}, // the polyline makePolyline gave
         {"curveMidpoint FFFFFF", "error: argument 1 (curve): the drawing has no object with handle FFFFFF"},
         {"curveMidpoint nohandle", "error: argument 1 (curve): expected an object: a handle, 0, last, pick or @x,y"},
         {"curveMidpoint @5,0.2", "curveMidpoint -> 1"},

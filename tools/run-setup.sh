@@ -25,7 +25,8 @@ installed="$prefix/drive_c/Program Files/Velmark/Orvex"
 
 bash tools/bootstrap.sh
 # The host as a program first: the sample site drawing through orvex-cad, as DXF and PNG (build/shell-run/).
-bash tools/run-shell.sh
+# Setup runs on whatever the shell's session ends with.
+bash tools/run-shell.sh || echo "run-setup: tools/run-shell.sh ended with status $?; Setup runs on"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j2 --target Setup Uninstall orvex-driver
 /usr/bin/python3 tools/make-medium.py "$medium" --setup "$build/setup/Setup.exe" \

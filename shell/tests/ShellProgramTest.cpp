@@ -181,7 +181,7 @@ TEST_F(ShellProgram, FilesAndOptionsThatCannotBeUsed)
 // The sample site the README's main job draws: every line runs.
 TEST_F(ShellProgram, TheSampleSiteScriptRunsClean)
 {
-    const Outcome r = run(std::string("--script ") + SITE_SCRIPT + " --png " + file("site.png"));
+    const Outcome r = run(std::string("--script ") + DRAWN_SITE_SCRIPT + " --png " + file("site.png"));
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_FALSE(contains(r.output, "error")) << r.output;
     EXPECT_TRUE(contains(r.output, "Wrote " + file("site.png"))) << r.output;

@@ -66,26 +66,18 @@ SampleBuilder::Space SampleBuilder::block(const std::string& name)
                                 .text(2, name)
                                 .handle(340, 0)
                                 .build());
+    // The block's own BLOCK and ENDBLK belong to its record.
+    const Space own{record, -1};
+    ObjectBuilder begin(doc_, "BLOCK");
+    start(begin, own, "0");
+    begin.subclass("AcDbBlockBegin").text(2, name).integer(70, kBlockHasAttributes).point(10, 0, 0, 0);
+    begin.text(3, name).text(1, "");
+    ObjectBuilder end(doc_, "ENDBLK");
+    start(end, own, "0");
+    end.subclass("AcDbBlockEnd");
     host::dxf::DxfBlock b;
-    b.begin = ObjectBuilder(doc_, "BLOCK")
-                  .handle(doc_.newHandle())
-                  .owner(record)
-                  .subclass("AcDbEntity")
-                  .text(8, "0")
-                  .subclass("AcDbBlockBegin")
-                  .text(2, name)
-                  .integer(70, kBlockHasAttributes)
-                  .point(10, 0, 0, 0)
-                  .text(3, name)
-                  .text(1, "")
-                  .build();
-    b.end = ObjectBuilder(doc_, "ENDBLK")
-                .handle(doc_.newHandle())
-                .owner(record)
-                .subclass("AcDbEntity")
-                .text(8, "0")
-                .subclass("AcDbBlockEnd")
-                .build();
+    b.begin = begin.build();
+    b.end = end.build();
     std::vector<host::dxf::DxfBlock>& blocks = doc_.section("BLOCKS")->blocks;
     blocks.push_back(std::move(b));
     return {record, static_cast<int>(blocks.size()) - 1};
@@ -193,6 +185,8 @@ void SampleBuilder::insert(const std::string& block, const std::string& layer, d
     b.text(2, block).point(10, x, y, 0).real(41, scale).real(42, scale).real(43, scale);
     b.real(50, rotation * kDegreesPerRadian);
     DxfObject reference = b.build();
+    // Its attributes and their end belong to the reference.
+    const Space owned{handle, -1};
     const double c = std::cos(rotation) * scale;
     const double s = std::sin(rotation) * scale;
     for (const AttributeText& a : attributes) {
@@ -203,18 +197,16 @@ void SampleBuilder::insert(const std::string& block, const std::string& layer, d
         at.height *= scale;
         at.rotation += rotation;
         ObjectBuilder attribute(doc_, "ATTRIB");
-        attribute.handle(doc_.newHandle()).owner(handle).subclass("AcDbEntity").text(8, layer);
+        start(attribute, owned, layer);
         textFields(attribute, at, a.text);
         attribute.subclass("AcDbAttribute").text(2, a.tag).integer(70, a.invisible ? kAttributeInvisible : 0);
         reference.sequence.push_back(attribute.build());
     }
-    if (!attributes.empty())
-        reference.sequence.push_back(ObjectBuilder(doc_, "SEQEND")
-                                         .handle(doc_.newHandle())
-                                         .owner(handle)
-                                         .subclass("AcDbEntity")
-                                         .text(8, layer)
-                                         .build());
+    if (!attributes.empty()) {
+        ObjectBuilder end(doc_, "SEQEND");
+        start(end, owned, layer);
+        reference.sequence.push_back(end.build());
+    }
     doc_.section("ENTITIES")->objects.push_back(std::move(reference));
 }
 

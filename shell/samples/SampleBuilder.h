@@ -13,12 +13,6 @@
 
 namespace shell::samples {
 
-struct PlanVertex {
-    double x = 0.0;
-    double y = 0.0;
-    double bulge = 0.0;
-};
-
 struct TextPlacement {
     double x = 0.0;
     double y = 0.0;
@@ -26,6 +20,13 @@ struct TextPlacement {
     double rotation = 0.0; // radians
     int horizontal = 0;    // 0 left, 1 centre, 2 right (aligned at the point when not 0)
     std::string style = "Standard";
+};
+
+// A vertex of a lightweight polyline; the bulge is that of the segment it starts.
+struct PlanVertex {
+    double x = 0.0;
+    double y = 0.0;
+    double bulge = 0.0;
 };
 
 // An attribute of a block: its tag, prompt and default in the definition; the value in a reference.

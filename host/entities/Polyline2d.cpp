@@ -14,8 +14,8 @@ std::vector<Vertex2d> Polyline2d::vertexValues() const
 
 ErrorStatus Polyline2d::setDefaultWidths(double startWidth, double endWidth)
 {
-    if (!isValidWidth(startWidth) || !isValidWidth(endWidth))
-        return ErrorStatus::eInvalidInput;
+    if (const ErrorStatus status = widthsStatus(startWidth, endWidth); status != ErrorStatus::eOk)
+        return status;
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
     defaultStartWidth_ = startWidth;
@@ -28,7 +28,18 @@ Point3d Polyline2d::vertexToWorld(const Vertex2d& vertex) const
     return Frame::fromNormal(normal_).fromPlane(vertex.position(), elevation_);
 }
 
-ErrorStatus Polyline2d::getGeomExtents(Extents3d& extents) const
+ErrorStatus Polyline2d::checkGeometry() const
+{
+    if (const ErrorStatus status = firstFailure({checkInRange(elevation_), normalStatus(normal_),
+                                                 widthsStatus(defaultStartWidth_, defaultEndWidth_), checkVertices()});
+        status != ErrorStatus::eOk)
+        return status;
+    std::vector<BulgeVertex> path;
+    forEachVertex([&](const Vertex2d& v) { path.push_back({v.position(), v.bulge()}); });
+    return bulgeArcsInRange(path, closed_) ? ErrorStatus::eOk : ErrorStatus::eGeometryOutOfRange;
+}
+
+ErrorStatus Polyline2d::computeGeomExtents(Extents3d& extents) const
 {
     std::vector<BulgeVertex> path;
     forEachVertex([&](const Vertex2d& v) { path.push_back({v.position(), v.bulge()}); });
@@ -39,7 +50,7 @@ ErrorStatus Polyline2d::getGeomExtents(Extents3d& extents) const
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Polyline2d::transformBy(const Matrix3d& transform)
+ErrorStatus Polyline2d::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

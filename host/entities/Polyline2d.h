@@ -16,7 +16,7 @@ public:
     std::vector<Vertex2d> vertexValues() const;
 
     double elevation() const { return elevation_; }
-    ErrorStatus setElevation(double elevation) { return assign(elevation_, elevation); }
+    ErrorStatus setElevation(double elevation) { return assignInRange(elevation_, elevation); }
     const Vector3d& normal() const { return normal_; }
     ErrorStatus setNormal(const Vector3d& n) { return assignNormal(normal_, n); }
     double defaultStartWidth() const { return defaultStartWidth_; }
@@ -25,11 +25,13 @@ public:
     // A vertex position in world coordinates.
     Point3d vertexToWorld(const Vertex2d& vertex) const;
 
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    // Also the arcs of the vertices' bulges: a vertex does not see its neighbours, so they are checked here.
+    ErrorStatus checkGeometry() const override;
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Polyline2d>(*this); }
 
 protected:
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
     std::optional<SpaceCurve> buildSpaceCurve() const override;
 
 private:

@@ -9,7 +9,7 @@ std::vector<Point3d> Polyline3d::vertexPositions() const
     return positions;
 }
 
-ErrorStatus Polyline3d::getGeomExtents(Extents3d& extents) const
+ErrorStatus Polyline3d::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     for (const Point3d& p : vertexPositions())
@@ -17,7 +17,7 @@ ErrorStatus Polyline3d::getGeomExtents(Extents3d& extents) const
     return extents.isEmpty() ? ErrorStatus::eInvalidExtents : ErrorStatus::eOk;
 }
 
-ErrorStatus Polyline3d::transformBy(const Matrix3d& transform)
+ErrorStatus Polyline3d::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

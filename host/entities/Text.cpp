@@ -25,8 +25,9 @@ std::size_t wideCharacterLength(const std::string& text, std::size_t i)
 } // namespace
 
 Text::Text(const Point3d& position, const std::string& text, ObjectId styleId, double height, double rotation)
-    : position_(position), alignmentPoint_(position), text_(text), height_(height > 0.0 ? height : kDefaultTextHeight),
-      rotation_(normalizeAngle(rotation)), styleId_(styleId)
+    : position_(position), alignmentPoint_(position), text_(text),
+      height_(height > 0.0 || !std::isfinite(height) ? height : kDefaultTextHeight),
+      rotation_(inWorkingRange(rotation) ? normalizeAngle(rotation) : rotation), styleId_(styleId)
 {}
 
 ErrorStatus Text::setTextStyle(ObjectId styleId)
@@ -62,7 +63,7 @@ double Text::advance() const
     return cells * height_ * widthFactor_;
 }
 
-ErrorStatus Text::getGeomExtents(Extents3d& extents) const
+ErrorStatus Text::computeGeomExtents(Extents3d& extents) const
 {
     const double width = advance();
     const bool aligned = horizontalMode_ != 0 || verticalMode_ != 0;
@@ -79,7 +80,7 @@ ErrorStatus Text::getGeomExtents(Extents3d& extents) const
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Text::transformBy(const Matrix3d& transform)
+ErrorStatus Text::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

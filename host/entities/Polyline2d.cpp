@@ -60,7 +60,16 @@ ErrorStatus Polyline2d::applyTransform(const Matrix3d& transform)
     Vector3d normal = normal_;
     if (!transformPlanar(transform, path, elevation, normal))
         return ErrorStatus::eInvalidInput;
+    // The vertices' setters would refuse an image beyond the range one by one: the whole image is checked first.
     const double scale = transform.scale();
+    bool inRange = inWorkingRange(elevation) && inWorkingRange(scale) && bulgeArcsInRange(path, closed_);
+    for (const BulgeVertex& v : path)
+        inRange = inRange && inWorkingRange(v.point);
+    forEachVertex([&](const Vertex2d& v) {
+        inRange = inRange && inWorkingRange(v.startWidth() * scale) && inWorkingRange(v.endWidth() * scale);
+    });
+    if (!inRange)
+        return ErrorStatus::eGeometryOutOfRange;
     std::size_t next = 0;
     const ErrorStatus status = updateVertices([&](Vertex2d& v) {
         const BulgeVertex& image = path[next++];

@@ -23,6 +23,10 @@ ErrorStatus Polyline3d::applyTransform(const Matrix3d& transform)
         return status;
     if (transform.isSingular())
         return ErrorStatus::eInvalidInput;
+    // The vertices' setters would refuse an image beyond the range one by one: the whole image is checked first.
+    for (const Point3d& p : vertexPositions())
+        if (!inWorkingRange(transform.transform(p)))
+            return ErrorStatus::eGeometryOutOfRange;
     return updateVertices([&](Vertex3d& v) { v.setPosition(transform.transform(v.position())); });
 }
 

@@ -30,33 +30,39 @@ TEST(InteriorPoints, CandidatesOnTheBoundaryAreNoAnswer)
         bool found;
     };
     const Case cases[] = {
-        {"a doubled first vertex (the first chord runs along an edge)",
-         {{0, 0}, {0, 0}, {4, 0}, {4, 4}, {0, 4}},
-         {},
-         true},
+        {"a doubled first vertex", {{0, 0}, {0, 0}, {4, 0}, {4, 4}, {0, 4}}, {}, true},
+        {"a doubled first vertex of a kite", {{5, 2}, {5, 2}, {3, 0}, {1, 3}, {3, 4}}, {}, true},
         {"three collinear vertices", {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}, {}, true},
+        {"three collinear vertices of a pentagon", {{5, 2}, {4, 1}, {3, 0}, {1, 3}, {3, 4}}, {}, true},
         {"a repeated closing vertex", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}, {}, true},
-        {"the chord across the closing edge of a concave parcel", {{0, 1}, {4, 6}, {3, 1}, {2, 0}, {3, 2}}, {}, true},
+        {"a repeated closing vertex of a concave parcel", {{1, 3}, {5, 6}, {6, 0}, {3, 3}, {1, 3}}, {}, true},
+        {"the chord across the closing edge of a concave parcel", {{1, 3}, {5, 6}, {6, 0}, {3, 3}}, {}, true},
+        {"the chord across the closing edge of another", {{0, 1}, {4, 6}, {3, 1}, {2, 0}, {3, 2}}, {}, true},
         {"all vertices equal", {{2, 2}, {2, 2}, {2, 2}, {2, 2}}, {}, false},
         {"collinear vertices", {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {5, 5}}, {}, false},
         {"a collinear triangle", {{0, 0}, {1, 0}, {3, 0}}, {}, false},
         {"a triangle whose bulge takes the halfway point outside", {{0, 0}, {4, 0}, {0, 4}}, {0, 0, -0.8}, false},
     };
+    // Each figure turned by quarter turns: a ray from a point on an edge counts that edge or not by the edge's side.
     for (const host::Vector2d offset : {host::Vector2d(0, 0), host::Vector2d(3.5e6, 5e5)})
-        for (const Case& c : cases) {
-            Drawing d;
-            std::vector<host::Point2d> at;
-            for (const host::Point2d& v : c.vertices)
-                at.push_back(v + offset);
-            const EntityId id = d.lw(at, c.bulges, true);
-            Point3 p(-1, -1, 5);
-            ASSERT_EQ(d.closed(interiorPoint(id, p)), c.found ? 1 : 0) << c.name << " at " << offset.x;
-            if (!c.found)
-                continue;
-            EXPECT_EQ(p.z, 5.0);
-            EXPECT_EQ(d.closed(isInsideClosedCurve(p, id)), 1) << c.name << " at " << offset.x;
-            EXPECT_EQ(d.closed(isOnCurve(p, id)), 0) << c.name << ": " << p.x - offset.x << ", " << p.y - offset.y;
-        }
+        for (int turns = 0; turns < 4; ++turns)
+            for (const Case& c : cases) {
+                Drawing d;
+                std::vector<host::Point2d> at;
+                for (const host::Point2d& v : c.vertices)
+                    at.push_back(v.rotatedBy(turns * host::kPi / 2) + offset);
+                const EntityId id = d.lw(at, c.bulges, true);
+                Point3 p(-1, -1, 5);
+                const std::string name = std::string(c.name) + ", turned " + std::to_string(turns) + " quarters";
+                ASSERT_EQ(d.closed(interiorPoint(id, p)), c.found ? 1 : 0) << name << " at " << offset.x;
+                if (!c.found)
+                    continue;
+                EXPECT_EQ(p.z, 5.0);
+                EXPECT_EQ(d.closed(isInsideClosedCurve(p, id)), 1) << name << " at " << offset.x;
+                // In plan: the outline lies at z 0, the point where the caller left it.
+                EXPECT_EQ(d.closed(isOnCurve(Point3(p.x, p.y, 0), id)), 0)
+                    << name << ": " << p.x - offset.x << ", " << p.y - offset.y;
+            }
 }
 
 TEST(InteriorPoints, AnOutlineThatCannotFormACurveGivesNone)

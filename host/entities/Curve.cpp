@@ -26,9 +26,11 @@ ErrorStatus Curve::getSpaceCurve(std::shared_ptr<const SpaceCurve>& curve) const
         curve = cached_;
         return ErrorStatus::eOk;
     }
-    // Made in memory and never appended, or a 2D polyline whose vertices changed on their own: checked here.
-    if (const ErrorStatus status = checkGeometry(); status != ErrorStatus::eOk)
-        return status;
+    // A resident entity passed the doors; one made in memory did not, and a polyline whose vertices are objects of
+    // their own (a 2D polyline's arcs) may have changed without them: those are checked here.
+    if (database() == nullptr || !keepsSpaceCurve())
+        if (const ErrorStatus status = checkGeometry(); status != ErrorStatus::eOk)
+            return status;
     std::optional<SpaceCurve> built = buildSpaceCurve();
     if (!built)
         return ErrorStatus::eInvalidInput;

@@ -12,6 +12,21 @@ std::vector<Vertex2d> Polyline2d::vertexValues() const
     return values;
 }
 
+std::vector<BulgeVertex> Polyline2d::bulgePath() const
+{
+    std::vector<BulgeVertex> path;
+    forEachVertex([&](const Vertex2d& v) { path.push_back({v.position(), v.bulge()}); });
+    return path;
+}
+
+ErrorStatus Polyline2d::setClosed(bool closed)
+{
+    const std::vector<BulgeVertex> path = bulgePath();
+    if (closed && !bulgeArcsInRange(path, true))
+        return ErrorStatus::eGeometryOutOfRange;
+    return VertexPolyline::setClosed(closed);
+}
+
 ErrorStatus Polyline2d::setDefaultWidths(double startWidth, double endWidth)
 {
     if (const ErrorStatus status = widthsStatus(startWidth, endWidth); status != ErrorStatus::eOk)
@@ -34,15 +49,13 @@ ErrorStatus Polyline2d::checkGeometry() const
                                                  widthsStatus(defaultStartWidth_, defaultEndWidth_), checkVertices()});
         status != ErrorStatus::eOk)
         return status;
-    std::vector<BulgeVertex> path;
-    forEachVertex([&](const Vertex2d& v) { path.push_back({v.position(), v.bulge()}); });
+    std::vector<BulgeVertex> path = bulgePath();
     return bulgeArcsInRange(path, closed_) ? ErrorStatus::eOk : ErrorStatus::eGeometryOutOfRange;
 }
 
 ErrorStatus Polyline2d::computeGeomExtents(Extents3d& extents) const
 {
-    std::vector<BulgeVertex> path;
-    forEachVertex([&](const Vertex2d& v) { path.push_back({v.position(), v.bulge()}); });
+    std::vector<BulgeVertex> path = bulgePath();
     extents = Extents3d();
     if (path.empty())
         return ErrorStatus::eInvalidExtents;
@@ -54,8 +67,7 @@ ErrorStatus Polyline2d::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
-    std::vector<BulgeVertex> path;
-    forEachVertex([&](const Vertex2d& v) { path.push_back({v.position(), v.bulge()}); });
+    std::vector<BulgeVertex> path = bulgePath();
     double elevation = elevation_;
     Vector3d normal = normal_;
     if (!transformPlanar(transform, path, elevation, normal))

@@ -2,6 +2,7 @@
 // A planar polyline whose vertices are objects of their own (2D vertices with bulge and widths), with a
 // closed flag, default widths, an elevation and the normal of its plane.
 
+#include "host/entities/PlanarPath.h"
 #include "host/entities/Vertex.h"
 #include "host/entities/VertexPolyline.h"
 
@@ -15,6 +16,8 @@ public:
     // The vertices' values in order (copies), for reading without opening each one.
     std::vector<Vertex2d> vertexValues() const;
 
+    // Closing is refused (eGeometryOutOfRange) when the closing segment's arc would leave the working range.
+    ErrorStatus setClosed(bool closed);
     double elevation() const { return elevation_; }
     ErrorStatus setElevation(double elevation) { return assignInRange(elevation_, elevation); }
     const Vector3d& normal() const { return normal_; }
@@ -35,6 +38,9 @@ protected:
     std::optional<SpaceCurve> buildSpaceCurve() const override;
 
 private:
+    // The vertices' plane positions with their bulges, in order.
+    std::vector<BulgeVertex> bulgePath() const;
+
     double elevation_ = 0.0;
     Vector3d normal_ = Vector3d::zAxis();
     double defaultStartWidth_ = 0.0;

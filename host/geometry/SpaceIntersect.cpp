@@ -178,9 +178,9 @@ std::vector<Hit3d> planarWithPlanar(const SpaceCurve& a, bool extA, const SpaceC
     };
     const auto onA = meetLine(a, extA), onB = meetLine(b, extB);
     std::vector<Hit3d> hits;
-    for (const auto& [p, param] : onA)
-        if (std::any_of(onB.begin(), onB.end(), [&](const auto& q) { return distance(p, q.first) <= tol; }))
-            hits.push_back({p, param});
+    for (const auto& hit : onA)
+        if (std::any_of(onB.begin(), onB.end(), [&](const auto& q) { return distance(hit.first, q.first) <= tol; }))
+            hits.push_back({hit.first, hit.second});
     return hits;
 }
 

@@ -244,18 +244,21 @@ ErrorStatus setDefaultWidths(const Drawing& drawing, EntityId id, double width)
     return ErrorStatus::eOk;
 }
 
-std::optional<EntityId> appendPolyline(const Drawing& drawing, const NewPolyline& polyline)
+std::unique_ptr<host::Entity> newPolyline(const Drawing& drawing, const NewPolyline& polyline)
 {
     auto made = std::make_unique<host::LightweightPolyline>();
     for (std::size_t i = 0; i < polyline.vertices.size(); ++i) {
         const double bulge = i < polyline.bulges.size() ? polyline.bulges[i] : 0.0;
-        if (made->addVertexAt(static_cast<int>(i), toHost(polyline.vertices[i]), bulge, polyline.width,
-                              polyline.width) != ErrorStatus::eOk)
-            return std::nullopt;
+        const auto [startWidth, endWidth] =
+            i < polyline.widths.size() ? polyline.widths[i] : std::make_pair(polyline.width, polyline.width);
+        if (made->addVertexAt(static_cast<int>(i), polyline.vertices[i], bulge, startWidth, endWidth) !=
+            ErrorStatus::eOk)
+            return nullptr;
     }
     // Closed last: until then the last vertex's bulge is no closing segment's.
-    if (made->setClosed(polyline.closed) != ErrorStatus::eOk)
-        return std::nullopt;
+    if (made->setClosed(polyline.closed) != ErrorStatus::eOk ||
+        made->setElevation(polyline.elevation) != ErrorStatus::eOk)
+        return nullptr;
     if (polyline.colorIndex)
         made->setColorIndex(*polyline.colorIndex);
     if (polyline.layer)
@@ -265,6 +268,14 @@ std::optional<EntityId> appendPolyline(const Drawing& drawing, const NewPolyline
         if (const std::optional<EntityId> linetype =
                 recordId(drawing, drawing.database().linetypeTableId(), *polyline.linetype))
             made->setLinetype(*linetype);
+    return made;
+}
+
+std::optional<EntityId> appendPolyline(const Drawing& drawing, const NewPolyline& polyline)
+{
+    std::unique_ptr<host::Entity> made = newPolyline(drawing, polyline);
+    if (!made)
+        return std::nullopt;
     return appendToModelSpace(drawing, std::move(made));
 }
 

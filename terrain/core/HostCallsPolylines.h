@@ -5,11 +5,14 @@
 // read or changed.
 
 #include "host/core/Status.h"
+#include "host/entities/Entity.h"
 #include "host/geometry/FunctionRef.h"
 #include "terrain/core/Drawing.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace terrain::detail {
@@ -52,15 +55,21 @@ host::ErrorStatus setDefaultWidths(const Drawing& drawing, EntityId id, double w
 // A new lightweight polyline: plan vertices with their bulges, one width for every segment, and the properties to
 // give it (a name the drawing does not have leaves that property as it is).
 struct NewPolyline {
-    std::vector<Point2> vertices;
+    std::vector<host::Point2d> vertices;
     std::vector<double> bulges;
     double width = 0.0;
+    // Start and end widths per vertex; when empty every vertex has `width`.
+    std::vector<std::pair<double, double>> widths;
+    double elevation = 0.0;
     bool closed = false;
     std::optional<std::string> layer;
     std::optional<std::string> linetype;
     std::optional<short> colorIndex;
 };
-// Nothing, and nothing appended, when the host refuses a vertex (one outside the working range) or the append.
+// The polyline made in memory, not appended; nothing when the host refuses a vertex (one outside the working range),
+// a width or the elevation.
+std::unique_ptr<host::Entity> newPolyline(const Drawing& drawing, const NewPolyline& polyline);
+// Nothing, and nothing appended, when the polyline cannot be made or the host refuses the append.
 std::optional<EntityId> appendPolyline(const Drawing& drawing, const NewPolyline& polyline);
 std::optional<EntityId> appendPoint(const Drawing& drawing, const Point3& position, short colorIndex);
 

@@ -9,6 +9,8 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 namespace terrain::detail {
@@ -18,6 +20,15 @@ inline int succeeded(host::ErrorStatus status) { return status == host::ErrorSta
 
 inline bool isFiniteResult(double v) { return std::isfinite(v); }
 inline bool isFiniteResult(const Point3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+inline bool isFiniteResult(const Point2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+// Values that are no numbers in doubles are always results.
+inline bool isFiniteResult(const EntityId&) { return true; }
+inline bool isFiniteResult(const std::string&) { return true; }
+template <class T, std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>, int> = 0>
+bool isFiniteResult(T)
+{
+    return true;
+}
 template <class A, class B>
 bool isFiniteResult(const std::pair<A, B>& values)
 {

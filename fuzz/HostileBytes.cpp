@@ -15,9 +15,10 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // What geometry dreads, with the ordinary values it works with between them.
 constexpr double kPalette[kPaletteSize] = {
-    0.0,     1.0,      -1.0,     0.5,     2.0,         4.0,      3.5e6,     5e5,  1e-10,   -1e-10,  1e-300,
-    4.9e-324, 1e-6,    1e10,     -1e10,   1e45,        1e49,     host::kWorkingRange, 1.0000001e50, 1e51, 1e154, 2e154,
-    1e200,   1e308,    DBL_MAX,  HUGE_VAL, -HUGE_VAL,  kNaN,     host::kPi, host::kTwoPi, 0.75, -3.5e6,
+    0.0,          1.0,       -1.0,         0.5,   2.0,    4.0,   3.5e6,   5e5,      1e-10,
+    -1e-10,       1e-300,    4.9e-324,     1e-6,  1e10,   -1e10, 1e45,    1e49,     host::kWorkingRange,
+    1.0000001e50, 1e51,      1e154,        2e154, 1e200,  1e308, DBL_MAX, HUGE_VAL, -HUGE_VAL,
+    kNaN,         host::kPi, host::kTwoPi, 0.75,  -3.5e6,
 };
 static_assert(sizeof(kPalette) / sizeof(kPalette[0]) == kPaletteSize, "the palette fills its selectors");
 

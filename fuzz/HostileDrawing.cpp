@@ -220,7 +220,8 @@ void setSomething(host::Entity& e, HostileBytes& in)
 
 } // namespace
 
-HostileDrawing::HostileDrawing(HostileBytes& in) : database_((host::application().newDrawing(), host::application().workingDatabase()))
+HostileDrawing::HostileDrawing(HostileBytes& in)
+    : database_((host::application().newDrawing(), host::application().workingDatabase()))
 {
     const int entities = in.byte() % 9;
     for (int i = 0; i < entities; ++i)
@@ -310,7 +311,8 @@ terrain::EntityId HostileDrawing::anyId(HostileBytes& in) const
         return entities_[static_cast<std::size_t>(in.below(static_cast<int>(entities_.size())))];
     switch (choice) {
     case 5:
-        return vertices_.empty() ? host::ObjectId() : vertices_[static_cast<std::size_t>(in.below(static_cast<int>(vertices_.size())))];
+        return vertices_.empty() ? host::ObjectId()
+                                 : vertices_[static_cast<std::size_t>(in.below(static_cast<int>(vertices_.size())))];
     case 6:
         return database_.layerZeroId();
     case 7:

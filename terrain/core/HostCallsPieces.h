@@ -4,6 +4,7 @@
 // progress meter.
 
 #include "terrain/core/HostCalls.h"
+#include "terrain/core/HostCallsPolylines.h"
 
 #include <memory>
 #include <optional>
@@ -16,7 +17,7 @@ enum class EntityKind { Other, Line, Arc, Circle, Polyline, Polyline3d };
 // Lightweight and 2D polylines are both Polyline.
 EntityKind entityKind(const Drawing& drawing, EntityId id);
 
-// New entities in memory, for appendLike (newPolyline in HostCalls.h makes the lightweight kind).
+// New entities in memory, for appendLike (newPolyline in HostCallsPolylines.h makes the lightweight kind).
 std::unique_ptr<host::Entity> newLine(const Point3& start, const Point3& end);
 std::unique_ptr<host::Entity> newPolyline3d(const std::vector<Point3>& vertices);
 // Appends the entity with the common properties (layer, colour, linetype and its scale, lineweight, visibility) of

@@ -24,14 +24,16 @@ enum class ErrorStatus : int {
     eInvalidExtents = 1012,          // the object has no extents (nothing to measure)
     eCannotScaleNonUniformly = 1013, // the transform would distort a circular or text entity
     eNotApplicable = 1014,           // the operation does not apply to this object
-    eRecordInUse = 1015,             // a live object refers to the record, or the drawing cannot do without it
-    eInvalidLayer = 1016,            // the current layer cannot be frozen, nor a frozen layer made current
-    eRegappNotRegistered = 1017,     // extended data names an application the drawing has not registered
-    eXdataSizeExceeded = 1018,       // extended data beyond the size an object may carry
-    eNoActiveTransaction = 1019,     // a transaction call with no transaction started
-    eSelfReference = 1020,           // a block would contain a reference to itself
-    eUndefinedLinetype = 1021,       // the linetype file has no linetype of that name
-    eFileNotFound = 1022,            // no such file on the search path, or it cannot be read
+    eGeometryOutOfRange = 1015,      // a geometric value is not finite or lies beyond the working range, or so would
+                                     // what the host derives from it (a bulge's arc, a transform's image)
+    eRecordInUse = 1016,             // a live object refers to the record, or the drawing cannot do without it
+    eInvalidLayer = 1017,            // the current layer cannot be frozen, nor a frozen layer made current
+    eRegappNotRegistered = 1018,     // extended data names an application the drawing has not registered
+    eXdataSizeExceeded = 1019,       // extended data beyond the size an object may carry
+    eNoActiveTransaction = 1020,     // a transaction call with no transaction started
+    eSelfReference = 1021,           // a block would contain a reference to itself
+    eUndefinedLinetype = 1022,       // the linetype file has no linetype of that name
+    eFileNotFound = 1023,            // no such file on the search path, or it cannot be read
     eLoadFailed = 1101,              // the shared library could not be opened
     eEntryPointNotFound = 1102,      // the shared library has no module entry point
     eModuleRefused = 1103,           // the module's entry point answered the load message with a failure

@@ -6,6 +6,11 @@ namespace host {
 
 ErrorStatus appendEntity(BlockTableRecord& block, std::unique_ptr<Entity>& entity, ObjectId& id)
 {
+    if (entity == nullptr)
+        return ErrorStatus::eNullEntityPointer;
+    // Constructors cannot refuse: what they were given is checked here, before the drawing holds it.
+    if (const ErrorStatus status = entity->checkGeometry(); status != ErrorStatus::eOk)
+        return status;
     // A block may not show itself, at any depth.
     if (const auto* reference = dynamic_cast<const BlockReference*>(entity.get());
         reference != nullptr && block.database() != nullptr &&

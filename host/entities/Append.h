@@ -11,8 +11,9 @@
 namespace host {
 
 // Takes the entity into the block (the record open for write, or not yet in a database); on success `entity`
-// is emptied and, when the record is in a database, `id` is the entity's new id. A reference to the block itself
-// (or to a block that shows it) is refused with eSelfReference.
+// is emptied and, when the record is in a database, `id` is the entity's new id. An entity whose geometry fails
+// its check (Entity::checkGeometry) is refused with that status and stays with the caller; a reference to the block
+// itself (or to a block that shows it) is refused with eSelfReference.
 ErrorStatus appendEntity(BlockTableRecord& block, std::unique_ptr<Entity>& entity, ObjectId& id);
 
 // Opens the block table and the model-space record for write, appends, closes both. eOk and the new id

@@ -159,7 +159,9 @@ ErrorStatus BlockReference::appendAttribute(std::unique_ptr<Attribute>& attribut
     return attributes_.append(*this, attribute, id);
 }
 
-ErrorStatus BlockReference::getGeomExtents(Extents3d& extents) const
+ErrorStatus BlockReference::checkGeometry() const { return checkInRange(position_, scale_, rotation_, normal_); }
+
+ErrorStatus BlockReference::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     if (const Database* db = database())
@@ -168,10 +170,8 @@ ErrorStatus BlockReference::getGeomExtents(Extents3d& extents) const
     return extents.isEmpty() ? ErrorStatus::eInvalidExtents : ErrorStatus::eOk;
 }
 
-ErrorStatus BlockReference::transformBy(const Matrix3d& transform)
+ErrorStatus BlockReference::applyTransform(const Matrix3d& transform)
 {
-    if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
-        return status;
     if (transform.isSingular())
         return ErrorStatus::eInvalidInput;
     // The placed block axes, scaled: they must stay perpendicular for a reference to show the block so.

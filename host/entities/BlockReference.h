@@ -40,17 +40,19 @@ public:
     ErrorStatus appendAttribute(std::unique_ptr<Attribute>& attribute, ObjectId& id);
     std::vector<ObjectId> attributeIds() const { return attributes_.ids(database()); }
 
-    // The block's contents as placed, and the attributes.
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    // The reference and its attributes move; a transform that would shear the block is refused
-    // (eCannotScaleNonUniformly).
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    // A position, scale, rotation and normal in the working range.
+    ErrorStatus checkGeometry() const override;
     // Copies of the block's entities placed as the reference shows them (attribute definitions included, the
     // reference's attributes not). A member that cannot take the placement (a circle scaled unevenly) fails the
     // whole explode with its status.
     ErrorStatus explode(std::vector<std::unique_ptr<Entity>>& pieces) const override;
 
 protected:
+    // The block's contents as placed, and the attributes.
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    // The reference and its attributes move; a transform that would shear the block is refused
+    // (eCannotScaleNonUniformly).
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
     void onAddedToDatabase(Database& database) override;
     ErrorStatus canChangeErased(bool erasing) override;
     void onErasedChanged(bool erased) override;

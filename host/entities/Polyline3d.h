@@ -15,14 +15,15 @@ public:
     // The vertex positions in order.
     std::vector<Point3d> vertexPositions() const;
 
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    ErrorStatus checkGeometry() const override { return checkVertices(); }
     std::unique_ptr<Entity> clone() const override { return cloneWithVertices(*this); }
     std::unique_ptr<SavedState> saveState() const override { return saveStateOf(*this); }
     // Lines and arcs, one per segment of non-zero length.
     ErrorStatus explode(std::vector<std::unique_ptr<Entity>>& pieces) const override;
 
 protected:
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
     std::optional<SpaceCurve> buildSpaceCurve() const override;
 };
 

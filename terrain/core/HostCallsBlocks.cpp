@@ -16,14 +16,7 @@ using host::OpenMode;
 
 namespace {
 
-// The first failing status of steps that are all taken (setters on an object in memory), or eOk.
-ErrorStatus firstFailure(std::initializer_list<ErrorStatus> steps)
-{
-    for (ErrorStatus status : steps)
-        if (status != ErrorStatus::eOk)
-            return status;
-    return ErrorStatus::eOk;
-}
+using host::firstFailure;
 
 // The reference in memory. Its normal is the world's z axis as the user system sees it, taken as a direction: the
 // point (0, 0, 1) with the user origin subtracted would tilt the reference wherever that origin is not the world's.

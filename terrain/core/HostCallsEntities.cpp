@@ -34,11 +34,6 @@ std::optional<EntityStyle> entityStyle(const Drawing& drawing, EntityId id)
     });
 }
 
-ErrorStatus eraseEntity(const Drawing& drawing, EntityId id)
-{
-    return changeEntity(drawing, id, [](host::Entity& e) { return e.erase(); });
-}
-
 ErrorStatus copyProperties(const Drawing& drawing, EntityId source, EntityId target)
 {
     host::ObjectPtr<host::Entity> from;

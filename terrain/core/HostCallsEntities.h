@@ -51,7 +51,6 @@ struct EntityStyle {
 };
 std::optional<EntityStyle> entityStyle(const Drawing& drawing, EntityId id);
 
-host::ErrorStatus eraseEntity(const Drawing& drawing, EntityId id);
 // The target takes the source's layer, colour, linetype and its scale, lineweight and visibility.
 host::ErrorStatus copyProperties(const Drawing& drawing, EntityId source, EntityId target);
 std::optional<host::Extents3d> entityExtents(const Drawing& drawing, EntityId id);

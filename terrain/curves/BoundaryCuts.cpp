@@ -1,4 +1,3 @@
-#include "terrain/core/HostCallsEntities.h"
 #include "terrain/core/Results.h"
 #include "terrain/curves/BoundaryTrim.h"
 #include "terrain/curves/CurveConstants.h"

@@ -10,14 +10,26 @@
 #include "terrain/curves/PolylineOffset.h"
 #include "terrain/curves/PolylineReaders.h"
 #include "terrain/curves/PolylineWriters.h"
+#include "terrain/database/Blocks.h"
+#include "terrain/database/Display.h"
+#include "terrain/database/EntityCopies.h"
+#include "terrain/database/EntityKinds.h"
+#include "terrain/database/EntityProperties.h"
+#include "terrain/database/Files.h"
+#include "terrain/database/Layers.h"
+#include "terrain/database/Linetypes.h"
+#include "terrain/database/NamedRecords.h"
+#include "terrain/database/SimpleEntities.h"
 #include "terrain/plan/CurveMeasures.h"
 #include "terrain/plan/InsideTests.h"
 #include "terrain/plan/PlanConstructions.h"
 #include "terrain/plan/PlanIntersections.h"
+#include "terrain/services/AttachedData.h"
 #include "terrain/services/HostSettings.h"
 #include "terrain/services/NamedUcs.h"
 #include "terrain/services/RegistryFolders.h"
 #include "terrain/services/RegistryTexts.h"
+#include "terrain/services/Selections.h"
 #include "terrain/services/TextStyles.h"
 #include "terrain/services/Texts.h"
 #include "terrain/services/Views.h"
@@ -161,6 +173,131 @@ std::vector<Command> serviceCommands()
         bind("tangentCircleOffset", &tangentCircleOffset, {"a", "b", "p", "offset"}, "its offset from P"),
         bind("tangentCircleCenter", &tangentCircleCenter, {"a", "b", "p", "centre"}, "its centre"),
         bind("circumcenter", &circumcenter, {"p1", "p2", "p3"}, "centre of the circle through three points"),
+        // Entity properties, copies and kinds.
+        bind("eraseEntity", &eraseEntity, {"id"}, "erases the entity"),
+        bind("eraseEntities", &eraseEntities, {"ids"}, "erases each entity"),
+        bind("setColorIndex", &setColorIndex, {"id", "index"}, "colour index (sub-entities too)"),
+        bind("setColorValue", &setColorValue, {"id", "rgb"}, "a full colour"),
+        bind("setLineweight", &setLineweight, {"id", "weight"}, "the lineweight"),
+        bind("setEntityProps", &setEntityProps, {"id", "color", "linetype", "weight"}, "colour, linetype, weight"),
+        bind("entityProps", &entityProps, {"id", "color", "linetype", "weight"}, "colour, linetype, weight"),
+        bind("setLayerByName", &setLayerByName, {"id", "layer"}, "the layer, made when absent"),
+        bind("setLayerById", &setLayerById, {"id", "layer"}, "the layer by its record"),
+        bind("setLinetypeByName", &setLinetypeByName, {"id", "linetype"}, "the linetype, loaded when available"),
+        bind("entityLayerName", &entityLayerName, {"id", "name"}, "the entity's layer"),
+        bind("entityLinetypeName", &entityLinetypeName, {"id", "name"}, "the entity's linetype"),
+        bind("setLinetypeScale", &setLinetypeScale, {"id", "scale"}, "the linetype scale"),
+        bind("linetypeScale", &linetypeScale, {"id", "scale"}, "the linetype scale"),
+        bind("entityHandle", &entityHandle, {"id", "handle"}, "the handle as text"),
+        bind("setVisible", &setVisible, {"id", "flag"}, "visible (1) or not (0)"),
+        bind("copyProperties", &copyProperties, {"source", "target"}, "the target takes the source's properties"),
+        bind("entityExtents", &entityExtents, {"id", "min", "max"}, "plan corners of the extents"),
+        bind("copyEntity", &copyEntity, {"id", "copy"}, "a copy in model space"),
+        bind("copyEntityMoved", &copyEntityMoved, {"id", "displacement", "copy"}, "a moved copy"),
+        bind("explodeToModelSpace", &explodeToModelSpace, {"id", "pieces"}, "the explode pieces appended"),
+        bind("isCurve", &isCurve, {"id"}, "1 for a curve"),
+        bind("isLine", &isLine, {"id"}, "1 for a line"),
+        bind("isArc", &isArc, {"id"}, "1 for an arc"),
+        bind("isCircle", &isCircle, {"id"}, "1 for a circle"),
+        bind("isHatch", &isHatch, {"id"}, "1 for a hatch"),
+        bind("isLightweightPolyline", &isLightweightPolyline, {"id"}, "1 for a lightweight polyline"),
+        bind("is2dPolyline", &is2dPolyline, {"id"}, "1 for a 2D polyline"),
+        bind("isAnyPolyline", &isAnyPolyline, {"id"}, "1 for any polyline"),
+        bind("isBlockReference", &isBlockReference, {"id"}, "1 for a block reference"),
+        bind("isRegion", &isRegion, {"id"}, "1 for a region"),
+        bind("isText", &isText, {"id"}, "1 for a text of any kind"),
+        bind("isPoint", &isPoint, {"id"}, "1 for a point"),
+        bind("isEllipse", &isEllipse, {"id"}, "1 for an ellipse"),
+        bind("is3dPolyline", &is3dPolyline, {"id"}, "1 for a 3D polyline"),
+        bind("isMText", &isMText, {"id"}, "1 for a multi-line text"),
+        bind("isAttributeDefinition", &isAttributeDefinition, {"id"}, "1 for an attribute definition"),
+        bind("isAttribute", &isAttribute, {"id"}, "1 for an attribute"),
+        bind("isRay", &isRay, {"id"}, "1 for a ray"),
+        // Layers and linetypes.
+        bind("layerNames", &layerNames, {"names"}, "every layer"),
+        bind("layerIdsOn", &layerIdsOn, {"ids"}, "the layers that are on"),
+        bind("layerExists", &layerExists, {"name"}, "1 when present"),
+        bind("layerId", &layerId, {"name", "id"}, "the layer's record"),
+        bind("layerIdCreate", &layerIdCreate, {"name", "id"}, "the layer, made when absent"),
+        bind("layerCreateColored", &layerCreateColored, {"name", "color", "id"}, "made with a colour when absent"),
+        bind("setLayerColor", &setLayerColor, {"name", "color"}, "the layer's colour"),
+        bind("setLayerFlags", &setLayerFlags, {"name", "off", "frozen", "locked"}, "the three flags"),
+        bind("setLayerOff", &setLayerOff, {"name", "flag"}, "the off flag"),
+        bind("layerFlags", &layerFlags, {"name", "off", "frozen", "locked"}, "the three flags"),
+        bind("layerOffStates", &layerOffStates, {"names", "states"}, "1 per layer that exists and is off"),
+        bind("layerNameOf", &layerNameOf, {"layer", "name"}, "a layer record's name"),
+        bind("makeLayerCurrent", &makeLayerCurrent, {"name", "previous"}, "the current layer, made when absent"),
+        bind("eraseLayer", &eraseLayer, {"name"}, "erases the layer record"),
+        bind("entitiesOnLayer", &entitiesOnLayer, {"name", "ids"}, "the entities on the layer"),
+        bind("eraseEntitiesOnLayer", &eraseEntitiesOnLayer, {"name"}, "erases them"),
+        bind("mergeLayers", &mergeLayers, {"names", "target"}, "moves the layers' entities to the target"),
+        bind("linetypeNames", &linetypeNames, {"names"}, "every linetype"),
+        bind("linetypeId", &linetypeId, {"name", "id"}, "the linetype's record"),
+        bind("linetypeExists", &linetypeExists, {"name"}, "1 when present"),
+        bind("linetypeAvailable", &linetypeAvailable, {"name", "id"}, "present or loaded from the module's files"),
+        // Blocks.
+        bind("blockNames", &blockNames, {"names"}, "the blocks a user works with"),
+        bind("blockNamesOther", &blockNamesOther, {"names"}, "the blocks that can be inserted by name"),
+        bind("blockId", &blockId, {"name", "id"}, "the block's record"),
+        bind("insertBlock", &insertBlock, {"path", "name", "position", "scale", "rotation", "id"},
+             "a reference to a block of the drawing"),
+        bind("insertBlockAt2d", &insertBlockAt2d, {"path", "name", "position", "scale", "rotation", "id"},
+             "the same at a plan position"),
+        bind("insertBlockScaled", &insertBlockScaled,
+             {"path", "name", "position", "xScale", "yScale", "rotation", "id"}, "the same scaled (x, y, 1)"),
+        bind("placeBlockReference", &placeBlockReference, {"block", "position", "scale", "rotation", "id"},
+             "a reference scaled (s, s, s)"),
+        bind("placeBlockReferenceScaled", &placeBlockReferenceScaled,
+             {"block", "position", "xScale", "yScale", "rotation", "id"}, "a reference scaled (x, y, 1)"),
+        bind("blockNameOf", &blockNameOf, {"reference", "name"}, "the block a reference shows"),
+        bind("blockPosition", &blockPosition, {"reference", "position"}, "its insertion point"),
+        bind("setBlockOf", &setBlockOf, {"reference", "block"}, "shows another block"),
+        bind("setUniformScale", &setUniformScale, {"reference", "scale"}, "scale (s, s, s)"),
+        bind("defineBlock", &defineBlock, {"name", "ids", "id"}, "a block of copies of the entities"),
+        bind("defineBlockAt", &defineBlockAt, {"name", "base", "ids", "id"}, "the same with its origin at base"),
+        // Display and draw order.
+        bind("highlightEntity", &highlightEntity, {"id"}, "drawn highlighted"),
+        bind("unhighlightEntity", &unhighlightEntity, {"id"}, "drawn plainly"),
+        bind("highlightEntities", &highlightEntities, {"ids"}, "each drawn highlighted"),
+        bind("unhighlightEntities", &unhighlightEntities, {"ids"}, "each drawn plainly"),
+        bind("blinkEntities", &blinkEntities, {"ids"}, "blinks them for a second"),
+        bind("blinkEntity", &blinkEntity, {"id"}, "blinks it for a second"),
+        bind("entityAtPoint", &entityAtPoint, {"point", "id"}, "1 when the entity is in the pick square"),
+        bind("bringToFrontByCommand", &bringToFrontByCommand, {"ids"}, "drawn over the rest, by command"),
+        bind("sendToBackByCommand", &sendToBackByCommand, {"ids"}, "drawn under the rest, by command"),
+        bind("bringToFront", &bringToFront, {"id"}, "drawn over the rest of its block"),
+        bind("refreshView", &refreshView, {}, "the view drawn again"),
+        // Simple entities, files and applications.
+        bind("makeLine", &makeLine, {"start", "end", "id"}, "a line"),
+        bind("makeLine2d", &makeLine2d, {"start", "end", "id"}, "a line at z 0"),
+        bind("makeLineColored", &makeLineColored, {"start", "end", "color", "weight", "id"}, "a coloured line"),
+        bind("makeLineColorValue", &makeLineColorValue, {"start", "end", "rgb", "weight", "id"},
+             "a line in a full colour"),
+        bind("lineEnds", &lineEnds, {"id", "start", "end"}, "a line's ends"),
+        bind("listFiles", &listFiles, {"folder", "pattern", "names"}, "files matching the pattern"),
+        bind("listFilesWithPrefix", &listFilesWithPrefix, {"folder", "prefix", "pattern", "names"},
+             "the same, starting with the prefix"),
+        bind("isApplicationLoaded", &isApplicationLoaded, {"name"}, "1 when the host has loaded it"),
+        // Selections.
+        bind("selectWithDefaultPrompt", &selectWithDefaultPrompt, {"ids"}, "the user selects"),
+        bind("selectWithPrompt", &selectWithPrompt, {"prompt", "ids"}, "the user selects after the prompt"),
+        bind("selectAroundPoint", &selectAroundPoint, {"point", "ids"}, "what the pick square around it finds"),
+        bind("selectBetween", &selectBetween, {"inout p1", "inout p2", "ids"}, "inside or crossing the box"),
+        bind("selectBetweenOnLayer", &selectBetweenOnLayer, {"inout p1", "inout p2", "layer", "ids"},
+             "the same on a layer"),
+        bind("selectBetweenWithData", &selectBetweenWithData, {"inout p1", "inout p2", "application", "ids"},
+             "the same with the application's extended data"),
+        bind("selectCrossingPolygon", &selectCrossingPolygon, {"points", "ids"}, "inside or crossing the polygon"),
+        bind("selectInPolygon", &selectInPolygon, {"points", "ids"}, "wholly inside the polygon"),
+        bind("selectPolygonWithMode", &selectPolygonWithMode, {"points", "mode", "ids"}, "by a polygon mode"),
+        bind("selectOnLayerOf", &selectOnLayerOf, {"layer", "ids"}, "the entities on a layer record"),
+        bind("selectOnLayer", &selectOnLayer, {"layer", "ids"}, "the entities on a layer"),
+        bind("selectTypeOnLayer", &selectTypeOnLayer, {"type", "layer", "ids"}, "of a type on a layer"),
+        // Attached data and named records (the list-valued ones wait for a typed form of result lists).
+        bind("removeXData", &removeXData, {"id", "application"}, "takes the application's data off"),
+        bind("removeRecord", &removeRecord, {"id", "key"}, "erases the record under the key"),
+        bind("deleteNamedRecord", &deleteNamedRecord, {"section", "key"}, "erases a named record"),
+        bind("namedRecordKeys", &namedRecordKeys, {"section", "keys"}, "the keys of a section"),
         // Host settings, the command line, texts.
         bind("setShortVariable", &setShortVariable, {"name", "value"}, "a short system variable"),
         bind("setPointVariable", &setPointVariable, {"name", "value"}, "a point system variable"),
@@ -214,6 +351,22 @@ const std::vector<NotACommand>& exportsWithoutCommand()
         {"TextList::", "the list type of text arguments and results, typed as [a \"b c\"]"},
         {"PlanSegment::", "the value type of segment arguments, typed as line/x,y/x,y or arc/cx,cy/r/a0/a1/ccw"},
         {"RendererStyle::", "the caller's style object of copyStyleToRenderer: the shell supplies one"},
+        // Not yet bound: the shell has no typed form of these values yet.
+        {"AttributeValues::", "the tag-to-value table of block insertion: no typed form in the shell yet"},
+        {"insertBlockInto", "takes an attribute value table, which the shell cannot type yet"},
+        {"insertBlockRef", "takes an attribute value table, which the shell cannot type yet"},
+        {"readAttributeValues", "gives an attribute value table, which the shell cannot print yet"},
+        {"writeAttributeValues", "takes an attribute value table, which the shell cannot type yet"},
+        {"selectionFromIds", "gives a host selection set, which the shell has no form for yet"},
+        {"setXData", "takes and gives a result list, which the shell cannot type yet"},
+        {"appendXData", "takes and gives a result list, which the shell cannot type yet"},
+        {"readXData", "gives a result list, which the shell cannot print yet"},
+        {"setRecord", "takes a result list, which the shell cannot type yet"},
+        {"appendRecord", "takes and gives a result list, which the shell cannot type yet"},
+        {"readRecord", "gives a result list, which the shell cannot print yet"},
+        {"storeNamedRecord", "takes a result list, which the shell cannot type yet"},
+        {"appendNamedRecord", "takes and gives a result list, which the shell cannot type yet"},
+        {"readNamedRecord", "gives a result list, which the shell cannot print yet"},
     };
     return list;
 }

@@ -7,8 +7,10 @@
 #include "shell/commands/SegmentValues.h"
 #include "shell/commands/Values.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace shell {
@@ -21,6 +23,19 @@ struct ValueTraits<int> {
     static constexpr const char* kType = "int";
     static int parse(const Token& t, CallContext&) { return parseInt(t); }
     static std::string print(int v) { return std::to_string(v); }
+};
+// A full colour, 0xRRGGBB typed as its decimal value.
+template <>
+struct ValueTraits<std::uint32_t> {
+    static constexpr const char* kType = "rgb";
+    static std::uint32_t parse(const Token& t, CallContext&)
+    {
+        const int value = parseInt(t);
+        if (value < 0)
+            throw std::invalid_argument("a colour value is not negative");
+        return static_cast<std::uint32_t>(value);
+    }
+    static std::string print(std::uint32_t v) { return std::to_string(v); }
 };
 template <>
 struct ValueTraits<bool> {

@@ -12,10 +12,12 @@
 #include "host/entities/Polyline2d.h"
 #include "host/entities/Polyline3d.h"
 #include "terrain/core/Arrays.h"
+#include "terrain/core/TextList.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace terrain::testing {
@@ -130,6 +132,38 @@ inline DoubleArray doubles(std::initializer_list<double> list)
     for (double d : list)
         a.append(d);
     return a;
+}
+
+inline IdArray idArray(std::initializer_list<EntityId> list)
+{
+    IdArray a;
+    for (EntityId id : list)
+        a.append(id);
+    return a;
+}
+
+inline std::vector<EntityId> idsOf(const IdArray& a)
+{
+    std::vector<EntityId> v;
+    for (int i = 0; i < a.count(); ++i)
+        v.push_back(a[i]);
+    return v;
+}
+
+inline TextList textList(std::initializer_list<const char*> list)
+{
+    TextList t;
+    for (const char* text : list)
+        t.add(text);
+    return t;
+}
+
+inline std::vector<std::string> textsOf(const TextList& list)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < list.count(); ++i)
+        v.push_back(list.at(i));
+    return v;
 }
 
 } // namespace terrain::testing

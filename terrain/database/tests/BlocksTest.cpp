@@ -11,22 +11,8 @@ namespace terrain {
 namespace {
 
 using testing::Drawing;
-
-std::vector<std::string> textsOf(const TextList& list)
-{
-    std::vector<std::string> v;
-    for (int i = 0; i < list.count(); ++i)
-        v.push_back(list.at(i));
-    return v;
-}
-
-IdArray idArray(std::initializer_list<EntityId> ids)
-{
-    IdArray a;
-    for (EntityId id : ids)
-        a.append(id);
-    return a;
-}
+using testing::idArray;
+using testing::textsOf;
 
 TEST(Blocks, DefineFromEntitiesAndListByName)
 {

@@ -7,14 +7,7 @@ namespace terrain {
 namespace {
 
 using testing::Drawing;
-
-IdArray idArray(std::initializer_list<EntityId> ids)
-{
-    IdArray a;
-    for (EntityId id : ids)
-        a.append(id);
-    return a;
-}
+using testing::idArray;
 
 std::vector<host::ObjectId> drawOrder(Drawing& d)
 {

@@ -8,13 +8,7 @@
 namespace terrain {
 namespace {
 
-std::vector<std::string> textsOf(const TextList& list)
-{
-    std::vector<std::string> v;
-    for (int i = 0; i < list.count(); ++i)
-        v.push_back(list.at(i));
-    return v;
-}
+using testing::textsOf;
 
 class FilesTest : public ::testing::Test {
 protected:

@@ -166,10 +166,7 @@ std::vector<EntityId> onLayer(const std::string& name)
     IdArray ids;
     ids.append(EntityId());
     entitiesOnLayer(name, ids);
-    std::vector<EntityId> v;
-    for (int i = 0; i < ids.count(); ++i)
-        v.push_back(ids[i]);
-    return v;
+    return testing::idsOf(ids);
 }
 
 TEST(Layers, EntitiesOnALayerByItsWholeName)

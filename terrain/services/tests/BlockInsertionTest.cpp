@@ -13,17 +13,9 @@ namespace {
 
 using testing::Drawing;
 
-TextList texts(std::initializer_list<const char*> list)
-{
-    TextList t;
-    for (const char* s : list)
-        t.add(s);
-    return t;
-}
-
 TEST(AttributeValues, TableByTag)
 {
-    AttributeValues values(texts({"LEVEL", "NAME"}));
+    AttributeValues values(testing::textList({"LEVEL", "NAME"}));
     EXPECT_EQ(values.count(), 2);
     EXPECT_EQ(values.valueAt(0), "");
     values.setValue("NAME", "BM1");

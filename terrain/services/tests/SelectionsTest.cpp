@@ -9,16 +9,9 @@ namespace terrain {
 namespace {
 
 using testing::Drawing;
+using testing::idsOf;
 using testing::kPlaces;
 using testing::points;
-
-std::vector<EntityId> idsOf(const IdArray& ids)
-{
-    std::vector<EntityId> v;
-    for (int i = 0; i < ids.count(); ++i)
-        v.push_back(ids[i]);
-    return v;
-}
 
 // A stale entry the services must replace.
 IdArray stale()

@@ -1,9 +1,10 @@
 #pragma once
 // The host application: the current drawing with its system variables, coordinate systems, user input,
-// command line, and the dynamic linker that loads modules.
+// command line, the observers of drags, and the dynamic linker that loads modules.
 
 #include "host/application/CommandLine.h"
 #include "host/application/CoordinateSystems.h"
+#include "host/application/DragObserver.h"
 #include "host/application/ModuleLoader.h"
 #include "host/application/SystemVariables.h"
 #include "host/application/UserInput.h"
@@ -32,6 +33,8 @@ public:
     CoordinateSystems& coordinates() { return coordinates_; }
     UserInput& input() { return input_; }
     CommandLine& commandLine() { return commandLine_; }
+    // Renderers of drag previews; they stay through new drawings (they belong to the program, not the drawing).
+    DragObservers& dragObservers() { return dragObservers_; }
     ModuleLoader& dynamicLinker() { return linker_; }
 
     int getVariable(const std::string& name, ResultBuffer*& value) const { return variables_.getVariable(name, value); }
@@ -48,6 +51,7 @@ private:
     CoordinateSystems coordinates_;
     CommandLine commandLine_;
     UserInput input_;
+    DragObservers dragObservers_;
     ModuleLoader linker_;
 };
 

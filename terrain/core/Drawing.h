@@ -17,6 +17,8 @@ public:
     // Points between world and the current user system.
     Point3 toUser(const Point3& world) const;
     Point3 toWorld(const Point3& user) const;
+    // A displacement (a direction) of the user system in world coordinates.
+    host::Vector3d directionToWorld(const host::Vector3d& user) const;
 
 private:
     host::Database& database_;

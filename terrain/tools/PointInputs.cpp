@@ -7,8 +7,8 @@
 #include "terrain/core/HostCallsVariables.h"
 #include "terrain/interactive/TangentSegmentTool.h"
 #include "terrain/plan/PlanIntersections.h"
-#include "terrain/tools/PolylineConstants.h"
 #include "terrain/tools/SideQueries.h"
+#include "terrain/tools/ToolsConstants.h"
 
 #include <algorithm>
 #include <cmath>

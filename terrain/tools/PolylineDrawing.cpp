@@ -9,9 +9,9 @@
 #include "terrain/curves/PolylineMakers.h"
 #include "terrain/interactive/ThreePointArcTool.h"
 #include "terrain/tools/PointInputs.h"
-#include "terrain/tools/PolylineConstants.h"
 #include "terrain/tools/RepeatedSteps.h"
 #include "terrain/tools/SquareClosing.h"
+#include "terrain/tools/ToolsConstants.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 // Interactive drawing of a lightweight polyline, vertex by vertex, with the polyline drawn so far shown in the
-// drawing. Besides picked points the user types keywords (PolylineConstants.h): a point by two picks, a point
+// drawing. Besides picked points the user types keywords (ToolsConstants.h): a point by two picks, a point
 // from two offset sides, square mode, an arc segment, repeated straight steps, undo, close. Enter ends the
 // drawing and keeps what is drawn; cancel ends it and leaves the drawing as it was.
 

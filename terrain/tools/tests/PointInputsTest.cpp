@@ -2,7 +2,7 @@
 
 #include "ScriptedDrawing.h"
 
-#include "terrain/tools/PolylineConstants.h"
+#include "terrain/tools/ToolsConstants.h"
 
 #include <cmath>
 

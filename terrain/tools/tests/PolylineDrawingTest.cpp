@@ -3,7 +3,7 @@
 #include "ScriptedDrawing.h"
 
 #include "terrain/interactive/InteractiveConstants.h"
-#include "terrain/tools/PolylineConstants.h"
+#include "terrain/tools/ToolsConstants.h"
 
 #include <algorithm>
 #include <cmath>

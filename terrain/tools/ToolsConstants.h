@@ -1,7 +1,7 @@
 #pragma once
-// Texts, keywords, defaults and host variables of the interactive polyline drawing, each with its reason. Texts
-// are the product's Chinese, in UTF-8 as the host's texts are; keywords are one word each (the host separates
-// them by spaces) and start with different characters, so that one typed character picks one.
+// Texts, keywords, defaults and host variables of the drawing tools (interactive polylines, tables), each with its
+// reason. Texts are the product's Chinese, in UTF-8 as the host's texts are; keywords are one word each (the host
+// separates them by spaces) and start with different characters, so that one typed character picks one.
 
 namespace terrain {
 
@@ -74,5 +74,21 @@ inline constexpr const char* kAidStyleVariable = "SNAPSTYL";
 inline constexpr const char* kLastPickVariable = "LASTPOINT";
 // The style set while a second point is picked.
 inline constexpr int kSecondPickAidStyle = 2;
+
+// Tables: their own layer, so that they are shown, hidden and plotted together.
+inline constexpr const char* kTableLayerName = "表格";
+// ... the name of the group that ties a table's lines and cell texts together.
+inline constexpr const char* kTableGroupName = "表格";
+// ... cell texts as high as the host's default text (2.5 units: 5 mm on a 1:500 plan in metres).
+inline constexpr double kTableCellTextHeight = 2.5;
+// ... a title twice as high, a note as high as the cells.
+inline constexpr double kTableTitleHeight = 5.0;
+inline constexpr double kTableNoteHeight = 2.5;
+// ... border lines drawn with a width that reads as a bold frame (0.8 mm at 1:500); inner lines thin.
+inline constexpr double kTableBorderWidth = 0.4;
+// ... the centres of the title and the note this many of their heights beyond the frame: half a height clear.
+inline constexpr double kTitleOffsetFactor = 1.0;
+// ... lines take their linetype from the table's layer.
+inline constexpr const char* kTableLinetype = "ByLayer";
 
 } // namespace terrain

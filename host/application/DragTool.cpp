@@ -4,23 +4,22 @@
 #include "host/entities/Append.h"
 #include "host/geometry/Tolerance.h"
 
+#include <utility>
+
 namespace host {
 namespace {
 
+// The drag's status for an interactive call's.
 int dragStatus(int inputStatus)
 {
-    switch (inputStatus) {
-    case rt::kNormal:
-        return drag::kNormal;
-    case rt::kKeyword:
-        return drag::kKeyword;
-    case rt::kCancel:
-        return drag::kCancel;
-    case rt::kNone:
-        return drag::kNone;
-    default:
-        return drag::kError;
-    }
+    constexpr std::pair<int, int> kStatuses[] = {{rt::kNormal, drag::kNormal},
+                                                 {rt::kKeyword, drag::kKeyword},
+                                                 {rt::kCancel, drag::kCancel},
+                                                 {rt::kNone, drag::kNone}};
+    for (const auto& [input, dragged] : kStatuses)
+        if (input == inputStatus)
+            return dragged;
+    return drag::kError;
 }
 
 } // namespace
@@ -53,6 +52,15 @@ ErrorStatus DragTool::append(ObjectId& id) const
 {
     std::unique_ptr<Entity> copy = preview().clone();
     return appendToModelSpace(application().workingDatabase(), copy, id);
+}
+
+int DragTool::dragAndAppend(ObjectId& id)
+{
+    id = ObjectId();
+    const int status = drag();
+    if (status != drag::kNormal)
+        return status;
+    return append(id) == ErrorStatus::eOk ? status : drag::kError;
 }
 
 int DragTool::acquirePoint(Point3d& point) { return acquire(point, nullptr); }

@@ -39,6 +39,9 @@ public:
     const std::string& keyword() const { return keyword_; }
     // A copy of the preview appended to the current drawing's model space: eOk and its id.
     ErrorStatus append(ObjectId& id) const;
+    // Drags, and appends the preview when the drag was accepted: the drag's status (drag::kError when the append
+    // fails) and, when accepted, the id.
+    int dragAndAppend(ObjectId& id);
 
     // Acquires a sample (acquirePoint): drag::kNoChange when it equals the last one, else the acquisition's status.
     virtual int sampler() = 0;

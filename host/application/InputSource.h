@@ -35,12 +35,7 @@ struct InputEvent {
         e.type = Type::Cursor;
         return e;
     }
-    static InputEvent accept()
-    {
-        InputEvent e;
-        e.type = Type::Accept;
-        return e;
-    }
+    static InputEvent accept() { return ofType(Type::Accept); }
     static InputEvent keyword(const std::string& typed)
     {
         InputEvent e;
@@ -71,16 +66,14 @@ struct InputEvent {
         return e;
     }
     static InputEvent enter() { return InputEvent(); }
-    static InputEvent cancel()
+    static InputEvent cancel() { return ofType(Type::Cancel); }
+    static InputEvent error() { return ofType(Type::Error); }
+
+private:
+    static InputEvent ofType(Type type)
     {
         InputEvent e;
-        e.type = Type::Cancel;
-        return e;
-    }
-    static InputEvent error()
-    {
-        InputEvent e;
-        e.type = Type::Error;
+        e.type = type;
         return e;
     }
 };

@@ -31,9 +31,8 @@ bool write(const std::string& name, host::ResultBuffer* value)
 std::optional<double> realVariable(const std::string& name)
 {
     const List value = read(name);
-    if (value == nullptr || value->kind != host::kind::kReal)
-        return std::nullopt;
-    return value->value.real;
+    return value != nullptr && value->kind == host::kind::kReal ? std::optional<double>(value->value.real)
+                                                                : std::nullopt;
 }
 
 bool setRealVariable(const std::string& name, double value)
@@ -59,9 +58,8 @@ bool setPointVariable(const std::string& name, const Point3& value)
 std::optional<int> shortVariable(const std::string& name)
 {
     const List value = read(name);
-    if (value == nullptr || value->kind != host::kind::kShort)
-        return std::nullopt;
-    return value->value.shortValue;
+    return value != nullptr && value->kind == host::kind::kShort ? std::optional<int>(value->value.shortValue)
+                                                                 : std::nullopt;
 }
 
 bool setShortVariable(const std::string& name, int value)

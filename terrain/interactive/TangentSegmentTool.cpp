@@ -25,6 +25,9 @@ TangentSegmentTool::TangentSegmentTool(double tangentIn, const Point3& start, in
     : start_(start), tangentIn_(tangentIn), allowBehind_(allowBehind), cursor_(start),
       tangentOut_(directionAngle(host::Vector2d::fromAngle(tangentIn)))
 {
+    setPrompt(kTangentEndPrompt);
+    setRefusal(kTangentRefusal);
+    setInputControls(kToolInputControls);
     makePlaceholder();
 }
 
@@ -38,19 +41,12 @@ void TangentSegmentTool::makePlaceholder()
 int TangentSegmentTool::run()
 {
     makePlaceholder();
-    resultId_ = EntityId();
     lastSample_.reset();
-    setPrompt(kTangentEndPrompt);
-    setRefusal(kTangentRefusal);
-    const int status = drag();
-    if (status != host::drag::kNormal)
-        return status;
-    return append(resultId_) == host::ErrorStatus::eOk ? status : host::drag::kError;
+    return dragAndAppend(resultId_);
 }
 
 int TangentSegmentTool::sampler()
 {
-    setInputControls(kToolInputControls);
     host::Point3d sample;
     const int status = acquirePoint(sample, toHost(start_));
     if (status != host::drag::kNormal)

@@ -10,23 +10,21 @@ namespace {
 host::Point2d plan(const Point3& p) { return {p.x, p.y}; }
 } // namespace
 
-ThreePointArcTool::ThreePointArcTool(const Point3& p1, const Point3& p2) : p1_(p1), p2_(p2), p3_(p2) {}
+ThreePointArcTool::ThreePointArcTool(const Point3& p1, const Point3& p2) : p1_(p1), p2_(p2), p3_(p2)
+{
+    setPrompt(kArcEndPrompt);
+    setRefusal(kArcRefusal);
+    setInputControls(kToolInputControls);
+}
 
 int ThreePointArcTool::run()
 {
     arc_ = std::make_unique<host::Arc>();
-    arcId_ = EntityId();
-    setPrompt(kArcEndPrompt);
-    setRefusal(kArcRefusal);
-    const int status = drag();
-    if (status != host::drag::kNormal)
-        return status;
-    return append(arcId_) == host::ErrorStatus::eOk ? status : host::drag::kError;
+    return dragAndAppend(arcId_);
 }
 
 int ThreePointArcTool::sampler()
 {
-    setInputControls(kToolInputControls);
     host::Point3d sample;
     const int status = acquirePoint(sample);
     if (status != host::drag::kNormal)

@@ -2,7 +2,7 @@
 
 #include "host/geometry/Tolerance.h"
 #include "terrain/interactive/InteractiveConstants.h"
-#include "terrain/testing/DrawingFixture.h"
+#include "terrain/testing/ScriptedDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +17,7 @@ using host::drag::kNormal;
 
 constexpr double kQuarter = host::kPi / 2.0;
 
-class TangentSegmentToolTest : public ::testing::Test {
-protected:
-    void SetUp() override { host::application().input().setSource(&script); }
-    void TearDown() override
-    {
-        host::application().input().setSource(nullptr);
-        EXPECT_EQ(drawing.db.openObjectCount(), 0);
-    }
-    // The appended segment: its end and its bulge at the start.
-    std::pair<host::Point2d, double> appended(EntityId id)
-    {
-        host::ObjectPtr<host::LightweightPolyline> polyline;
-        EXPECT_EQ(drawing.db.openObject(polyline, id, host::OpenMode::Read), host::ErrorStatus::eOk);
-        if (polyline.get() == nullptr || polyline->numVerts() != 2)
-            return {};
-        return {polyline->vertices()[1].point, polyline->vertices()[0].bulge};
-    }
-
-    testing::Drawing drawing;
-    host::ScriptedInput script;
-};
+using TangentSegmentToolTest = testing::ScriptedDrawing;
 
 // The analytic tangent arc, built another way than the tool builds it: its centre C lies on the normal n at S,
 // as far from S as from P (r = |SP|^2 / (2 n.SP)); the bulge is tan of a quarter of the sweep around C.
@@ -64,8 +44,10 @@ TEST_F(TangentSegmentToolTest, TheBulgeIsTheAnalyticTangentArcsAtTheOriginAndAtS
             TangentSegmentTool tool(direction, s, 0);
             script.moveThrough({{s.x + 1, s.y - 2, 0}}).point(toHost(p));
             ASSERT_EQ(tool.run(), kNormal);
-            const auto [end, bulge] = appended(tool.resultId());
-            EXPECT_EQ(end, host::Point2d(p.x, p.y));
+            const Made made = polyline(tool.resultId());
+            ASSERT_EQ(made.vertices.size(), 2u);
+            EXPECT_EQ(made.vertices[1], host::Point2d(p.x, p.y));
+            const double bulge = made.bulges[0];
             const double expected = analyticBulge({s.x, s.y}, direction, {p.x, p.y});
             EXPECT_NEAR(bulge, expected, 1e-9 * (1.0 + std::fabs(expected)) + 1e-12 * offset.length());
             EXPECT_EQ(bulge, tool.bulge());
@@ -123,7 +105,9 @@ TEST_F(TangentSegmentToolTest, RefusedAcceptancesAreSaidAndTheDragGoesOnToAValid
     const std::size_t first = text.find(kTangentRefusal);
     ASSERT_NE(first, std::string::npos) << text;
     EXPECT_NE(text.find(kTangentRefusal, first + 1), std::string::npos) << text;
-    EXPECT_EQ(appended(tool.resultId()), std::make_pair(host::Point2d(20, 10), 0.0));
+    const Made made = polyline(tool.resultId());
+    EXPECT_EQ(made.vertices, (std::vector<host::Point2d>{{10, 10}, {20, 10}}));
+    EXPECT_EQ(made.bulges, (std::vector<double>{0.0, 0.0}));
     EXPECT_EQ(tool.valid(), 1);
 }
 

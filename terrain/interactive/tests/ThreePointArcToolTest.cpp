@@ -3,7 +3,7 @@
 #include "host/geometry/Bulge.h"
 #include "host/geometry/Tolerance.h"
 #include "terrain/interactive/InteractiveConstants.h"
-#include "terrain/testing/DrawingFixture.h"
+#include "terrain/testing/ScriptedDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +14,7 @@ using host::drag::kCancel;
 using host::drag::kNoChange;
 using host::drag::kNormal;
 
-class ThreePointArcToolTest : public ::testing::Test {
-protected:
-    void SetUp() override { host::application().input().setSource(&script); }
-    void TearDown() override
-    {
-        host::application().input().setSource(nullptr);
-        EXPECT_EQ(drawing.db.openObjectCount(), 0);
-    }
-
-    testing::Drawing drawing;
-    host::ScriptedInput script;
-};
+using ThreePointArcToolTest = testing::ScriptedDrawing;
 
 // Where survey drawings live, and the origin.
 const host::Vector2d kOffsets[] = {{0.0, 0.0}, {3.5e6, 5e5}};

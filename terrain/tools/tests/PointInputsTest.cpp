@@ -1,7 +1,6 @@
 #include "terrain/tools/PointInputs.h"
 
-#include "ScriptedDrawing.h"
-
+#include "terrain/testing/ScriptedDrawing.h"
 #include "terrain/tools/ToolsConstants.h"
 
 #include <cmath>

@@ -1,8 +1,7 @@
 #include "terrain/tools/PolylineDrawing.h"
 
-#include "ScriptedDrawing.h"
-
 #include "terrain/interactive/InteractiveConstants.h"
+#include "terrain/testing/ScriptedDrawing.h"
 #include "terrain/tools/ToolsConstants.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
-// The tools' test fixture: a fresh drawing whose user input is a script, a check after each test that nothing
-// was left open, and readers of what the tools made.
+// The fixture of interactive services' tests: a fresh drawing whose user input is a script, a check after each test
+// that nothing was left open, and readers of what the tools made.
 
 #include "host/application/Application.h"
 #include "terrain/testing/DrawingFixture.h"

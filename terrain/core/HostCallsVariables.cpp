@@ -28,38 +28,15 @@ bool write(const std::string& name, host::ResultBuffer* value)
 
 } // namespace
 
-std::optional<double> realVariable(const std::string& name)
-{
-    const List value = read(name);
-    return value != nullptr && value->kind == host::kind::kReal ? std::optional<double>(value->value.real)
-                                                                : std::nullopt;
-}
-
 bool setRealVariable(const std::string& name, double value)
 {
     return write(name, host::buildList(host::kind::kReal, value, 0));
-}
-
-std::optional<Point3> pointVariable(const std::string& name)
-{
-    const List value = read(name);
-    if (value == nullptr || (value->kind != host::kind::kPoint && value->kind != host::kind::kPoint3))
-        return std::nullopt;
-    const double* p = value->value.point;
-    return Point3(p[0], p[1], value->kind == host::kind::kPoint3 ? p[2] : 0.0);
 }
 
 bool setPointVariable(const std::string& name, const Point3& value)
 {
     const double p[3] = {value.x, value.y, value.z};
     return write(name, host::buildList(host::kind::kPoint3, p, 0));
-}
-
-std::optional<int> shortVariable(const std::string& name)
-{
-    const List value = read(name);
-    return value != nullptr && value->kind == host::kind::kShort ? std::optional<int>(value->value.shortValue)
-                                                                 : std::nullopt;
 }
 
 bool setShortVariable(const std::string& name, int value)

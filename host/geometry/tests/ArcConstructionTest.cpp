@@ -21,29 +21,37 @@ bool sweepsOver(const Arc2d& arc, const Point2d& p)
     return normalizeAngle(turned) <= std::fabs(arc.sweep);
 }
 
-TEST(ArcConstruction, ThreePointArcsPassTheirPointsInOrderAndTheirBulgeDrawsThem)
+// Runs check(generator, slack) on many random figures at each placement.
+template <class Check>
+void forRandomFigures(unsigned seed, Check check)
 {
     for (const auto& placement : kPlacements) {
         SCOPED_TRACE(placement.name);
-        CurveGenerator gen(7, placement.offset);
+        CurveGenerator gen(seed, placement.offset);
         const double slack = onCurveSlack(placement.offset);
-        for (int i = 0; i < 300; ++i) {
-            const Point2d p1 = gen.point(), p2 = gen.point(), p3 = gen.point();
-            const ThreePointArc a = arcThroughPoints(p1, p2, p3);
-            ASSERT_EQ(a.kind, ThreePointCase::Arc);
-            for (const Point2d& p : {p1, p2, p3})
-                EXPECT_NEAR(distance(a.arc.centre, p), a.arc.radius, slack * (1.0 + a.arc.radius));
-            EXPECT_LE(distance(a.arc.pointAt(0.0), p1), slack * (1.0 + a.arc.radius));
-            EXPECT_LE(distance(a.arc.pointAt(a.arc.uEnd()), p3), slack * (1.0 + a.arc.radius));
-            EXPECT_TRUE(sweepsOver(a.arc, p2));
-            // The polyline segment of that bulge is the same arc: major arcs included.
-            const BulgeSegment s = segmentFromBulge(p1, p3, a.bulge);
-            ASSERT_EQ(s.kind, BulgeSegmentCase::Arc);
-            const Arc2d& drawn = std::get<Arc2d>(s.curve);
-            EXPECT_LE(distance(drawn.centre, a.arc.centre), slack * (1.0 + a.arc.radius));
-            EXPECT_NEAR(drawn.sweep, a.arc.sweep, 1e-9);
-        }
+        for (int i = 0; i < 300; ++i)
+            check(gen, slack);
     }
+}
+
+TEST(ArcConstruction, ThreePointArcsPassTheirPointsInOrderAndTheirBulgeDrawsThem)
+{
+    forRandomFigures(7, [](CurveGenerator& gen, double slack) {
+        const Point2d p1 = gen.point(), p2 = gen.point(), p3 = gen.point();
+        const ThreePointArc a = arcThroughPoints(p1, p2, p3);
+        ASSERT_EQ(a.kind, ThreePointCase::Arc);
+        for (const Point2d& p : {p1, p2, p3})
+            EXPECT_NEAR(distance(a.arc.centre, p), a.arc.radius, slack * (1.0 + a.arc.radius));
+        EXPECT_LE(distance(a.arc.pointAt(0.0), p1), slack * (1.0 + a.arc.radius));
+        EXPECT_LE(distance(a.arc.pointAt(a.arc.uEnd()), p3), slack * (1.0 + a.arc.radius));
+        EXPECT_TRUE(sweepsOver(a.arc, p2));
+        // The polyline segment of that bulge is the same arc: major arcs included.
+        const BulgeSegment s = segmentFromBulge(p1, p3, a.bulge);
+        ASSERT_EQ(s.kind, BulgeSegmentCase::Arc);
+        const Arc2d& drawn = std::get<Arc2d>(s.curve);
+        EXPECT_LE(distance(drawn.centre, a.arc.centre), slack * (1.0 + a.arc.radius));
+        EXPECT_NEAR(drawn.sweep, a.arc.sweep, 1e-9);
+    });
 }
 
 TEST(ArcConstruction, ThreePointCases)
@@ -78,27 +86,22 @@ TEST(ArcConstruction, ThreePointCases)
 
 TEST(ArcConstruction, TangentArcsLeaveAlongTheDirectionAndEndAtThePoint)
 {
-    for (const auto& placement : kPlacements) {
-        SCOPED_TRACE(placement.name);
-        CurveGenerator gen(11, placement.offset);
-        const double slack = onCurveSlack(placement.offset);
-        for (int i = 0; i < 300; ++i) {
-            const Point2d start = gen.point(), end = gen.point();
-            const double direction = gen.uniform(-kTwoPi, kTwoPi);
-            const TangentArc t = tangentArc(start, direction, end);
-            ASSERT_TRUE(t.kind == TangentArcCase::Left || t.kind == TangentArcCase::Right);
-            const BulgeSegment s = segmentFromBulge(start, end, t.bulge);
-            ASSERT_EQ(s.kind, BulgeSegmentCase::Arc);
-            const Arc2d& arc = std::get<Arc2d>(s.curve);
-            // The analytic tangent arc: its centre on the normal at the start, as far from the start as from the end.
-            const Vector2d normal = Vector2d::fromAngle(direction).perpendicular();
-            EXPECT_LE(std::fabs(cross(normal, arc.centre - start)), slack * (1.0 + arc.radius));
-            EXPECT_NEAR(distance(arc.centre, start), distance(arc.centre, end), slack * (1.0 + arc.radius));
-            EXPECT_NEAR(tangentAt(Curve2d(arc), 0.0).signedAngleTo(Vector2d::fromAngle(direction)), 0.0, 1e-9);
-            EXPECT_NEAR(tangentAt(Curve2d(arc), arc.uEnd()).signedAngleTo(t.endDirection), 0.0, 1e-9);
-            EXPECT_EQ(t.kind == TangentArcCase::Left, t.bulge > 0.0);
-        }
-    }
+    forRandomFigures(11, [](CurveGenerator& gen, double slack) {
+        const Point2d start = gen.point(), end = gen.point();
+        const double direction = gen.uniform(-kTwoPi, kTwoPi);
+        const TangentArc t = tangentArc(start, direction, end);
+        ASSERT_TRUE(t.kind == TangentArcCase::Left || t.kind == TangentArcCase::Right);
+        const BulgeSegment s = segmentFromBulge(start, end, t.bulge);
+        ASSERT_EQ(s.kind, BulgeSegmentCase::Arc);
+        const Arc2d& arc = std::get<Arc2d>(s.curve);
+        // The analytic tangent arc: its centre on the normal at the start, as far from the start as from the end.
+        const Vector2d normal = Vector2d::fromAngle(direction).perpendicular();
+        EXPECT_LE(std::fabs(cross(normal, arc.centre - start)), slack * (1.0 + arc.radius));
+        EXPECT_NEAR(distance(arc.centre, start), distance(arc.centre, end), slack * (1.0 + arc.radius));
+        EXPECT_NEAR(tangentAt(Curve2d(arc), 0.0).signedAngleTo(Vector2d::fromAngle(direction)), 0.0, 1e-9);
+        EXPECT_NEAR(tangentAt(Curve2d(arc), arc.uEnd()).signedAngleTo(t.endDirection), 0.0, 1e-9);
+        EXPECT_EQ(t.kind == TangentArcCase::Left, t.bulge > 0.0);
+    });
 }
 
 TEST(ArcConstruction, TangentCases)

@@ -194,7 +194,7 @@ int tangentSegmentInput(const Point3& start, double direction, Point3& end, doub
     TangentSegmentTool tool(std::atan2(along.y, along.x), drawing.toWorld(start), 1);
     if (tool.run() != host::drag::kNormal)
         return 0;
-    detail::erase(drawing, tool.resultId());
+    detail::eraseEntity(drawing, tool.resultId());
     end = tool.cursor();
     bulge = tool.bulge();
     return 1;

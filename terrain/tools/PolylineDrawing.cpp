@@ -196,7 +196,7 @@ void PolylineSession::addArc()
     ThreePointArcTool tool(Point3(last.x, last.y), Point3(second.x, second.y));
     if (tool.run() != host::drag::kNormal)
         return;
-    detail::erase(drawing_, tool.arcId());
+    detail::eraseEntity(drawing_, tool.arcId());
     addVertex(tool.thirdPoint(), tool.bulge());
 }
 
@@ -306,7 +306,7 @@ void PolylineSession::refresh()
 void PolylineSession::erasePreview()
 {
     if (!preview_.isNull())
-        detail::erase(drawing_, preview_);
+        detail::eraseEntity(drawing_, preview_);
     preview_ = EntityId();
 }
 

@@ -70,7 +70,7 @@ public:
     void takeBack()
     {
         for (EntityId id : ids_)
-            detail::erase(drawing_, id);
+            detail::eraseEntity(drawing_, id);
         ids_.clear();
     }
     const std::vector<EntityId>& ids() const { return ids_; }
@@ -162,8 +162,10 @@ int TableLayout::draw(IdArray& ids) const
         made.rotation = rotation_;
         made.horizontalMode = horizontalMode;
         made.verticalMode = 2; // middle
-        made.style = isPlain(content) ? plainTextStyle_ : textStyle_;
-        made.colorIndex = static_cast<short>(textColor_);
+        const EntityId style = isPlain(content) ? plainTextStyle_ : textStyle_;
+        if (!style.isNull())
+            made.style = style;
+        made.colorIndex = textColor_;
         return drawn.add(detail::appendText(drawing, made));
     };
 

@@ -3,6 +3,7 @@
 #include "host/database/LayerTable.h"
 #include "host/database/TextStyleTable.h"
 #include "host/entities/Text.h"
+#include "host/entities/TextLayout.h"
 #include "host/geometry/Tolerance.h"
 #include "terrain/testing/DrawingFixture.h"
 #include "terrain/tools/ToolsConstants.h"
@@ -25,7 +26,7 @@ struct DrawnLine {
 
 struct DrawnText {
     std::string text;
-    Point2d boxCentre; // of the text's own extents
+    Point2d boxCentre; // of the box its measure gives (advance by height), found from its extents
     Point2d position;
     double height, rotation;
     int horizontal, vertical;
@@ -53,10 +54,18 @@ protected:
         EXPECT_EQ(d.db.openObject(t, id, host::OpenMode::Read), host::ErrorStatus::eOk);
         if (t.get() == nullptr)
             return {};
-        host::Extents3d box;
-        t->getGeomExtents(box);
+        // The ink box is the measured one turned by the rotation: back from its centre to the centre of the
+        // advance-by-height box, which is what centring places.
+        host::Extents3d ink;
+        t->getGeomExtents(ink);
+        const host::fonts::TextMeasure m =
+            host::measureText(t->textString(), host::styleFonts(&d.db, t->textStyle()), t->height(), t->widthFactor());
+        const Vector2d inkOffset((m.left + m.right - m.advance) / 2, (m.bottom + m.top - t->height()) / 2);
+        const Point2d box = Point2d((ink.min.x + ink.max.x) / 2, (ink.min.y + ink.max.y) / 2) -
+                            (Vector2d::fromAngle(t->rotation()) * inkOffset.x +
+                             Vector2d::fromAngle(t->rotation() + host::kPi / 2) * inkOffset.y);
         return {t->textString(),
-                {(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2},
+                box,
                 {t->alignmentPoint().x, t->alignmentPoint().y},
                 t->height(),
                 t->rotation(),

@@ -18,7 +18,7 @@ Application& Application::instance()
 
 Application::Application()
     : database_(std::make_unique<Database>()), working_(database_.get()), currentDatabase_(database_.get()),
-      input_(commandLine_, currentDatabase_), selectionSets_(input_, coordinates_, working_),
+      input_(commandLine_, currentDatabase_, variables_), selectionSets_(input_, coordinates_, working_),
       commands_(commandLine_, variables_, selectionSets_, working_)
 {
     bindVariables();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The module exports its services by name and hides everything else: every symbol the shared library
-# defines for others (functions, data, template code) must be the host entry point or of the terrain namespace,
-# and every service the list names (exported-services.txt) must be among them.
+# defines for others (functions, data, template code) must be the host entry point or of the terrain namespace
+# (with the virtual tables and type information of its exported classes), and every service the list names
+# (exported-services.txt) must be among them.
 set -euo pipefail
 library=$1
 expected=${2:-}

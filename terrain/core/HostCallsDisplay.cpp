@@ -6,8 +6,6 @@
 
 namespace terrain::detail {
 
-void printMessage(const std::string& text) { host::application().commandLine().print(text); }
-
 bool runCommand(const host::ResultBuffer* command)
 {
     return host::application().commands().run(command) == host::rt::kNormal;

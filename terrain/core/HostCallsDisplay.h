@@ -1,5 +1,5 @@
 #pragma once
-// The facade's calls on what the user sees: the command line, the host's commands, the view and draw order.
+// The facade's calls on what the user sees: the host's commands, the view and draw order.
 
 #include "host/application/ResultList.h"
 #include "terrain/core/Drawing.h"
@@ -8,8 +8,6 @@
 
 namespace terrain::detail {
 
-// The text on the host's command line, as it stands.
-void printMessage(const std::string& text);
 // Runs a host command from its name and answers (texts, "" for Enter, entity names, selection sets): true when it
 // ran to its end.
 bool runCommand(const host::ResultBuffer* command);

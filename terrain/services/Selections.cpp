@@ -1,7 +1,7 @@
 #include "terrain/services/Selections.h"
 
 #include "host/core/Status.h"
-#include "terrain/core/HostCallsDisplay.h"
+#include "terrain/core/HostCallsInput.h"
 #include "terrain/core/HostCallsSelection.h"
 #include "terrain/core/HostCallsTables.h"
 #include "terrain/core/ModuleConstants.h"

@@ -17,7 +17,8 @@ if [ -n "$stray" ]; then
 fi
 printf '%s\n' "$exported" | grep -qx 'hostModuleEntry' || { echo "hostModuleEntry is not exported"; exit 1; }
 if [ -n "$expected" ]; then
-  names=$(printf '%s\n' "$exported" | sed -n 's/^terrain::\([A-Za-z0-9_:]*\)(.*/\1/p' | sort -u)
+  # Names without their ABI tags (a function giving a std::string demangles as "name[abi:cxx11](...)").
+  names=$(printf '%s\n' "$exported" | sed -n 's/^terrain::\([A-Za-z0-9_:]*\)\(\[abi:[a-z0-9]*\]\)*(.*/\1/p' | sort -u)
   missing=$(sed 's/#.*//' "$expected" | tr -s ' \t' '\n' | grep -v '^$' | sort -u | comm -23 - <(printf '%s\n' "$names"))
   if [ -n "$missing" ]; then
     echo "services not exported:"

@@ -171,7 +171,11 @@ TEST_F(ShellProgram, FilesAndOptionsThatCannotBeUsed)
     const Outcome badPicture = run("--png " + file("no/such/folder/p.png"), "roundTo 1 1\n");
     EXPECT_EQ(badPicture.status, 1);
     EXPECT_TRUE(contains(badPicture.output, "no/such/folder/p.png")) << badPicture.output;
-    for (const char* bad : {"--size 0x10", "--size wide", "--png", "--frobnicate", "a.dxf b.dxf"}) {
+    const Outcome badSample = run("--write-sample " + file("no/such/folder/site.dxf"));
+    EXPECT_EQ(badSample.status, 1);
+    EXPECT_TRUE(contains(badSample.output, "no/such/folder/site.dxf")) << badSample.output;
+    EXPECT_FALSE(fs::exists(file("no/such/folder")));
+    for (const char* bad : {"--size 0x10", "--size wide", "--png", "--write-sample", "--frobnicate", "a.dxf b.dxf"}) {
         const Outcome r = run(bad);
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_TRUE(contains(r.output, "usage: orvex-cad")) << bad << "\n" << r.output;

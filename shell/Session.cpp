@@ -5,6 +5,7 @@
 #include "shell/DrawingFiles.h"
 #include "shell/DrawingView.h"
 #include "shell/ShellCommands.h"
+#include "shell/commands/ClassCommands.h"
 #include "shell/commands/ModuleBinding.h"
 #include "shell/commands/ServiceTable.h"
 #include "shell/terminal/EditorLines.h"
@@ -41,6 +42,8 @@ Session::Session(const ShellOptions& options, std::ostream& out, std::ostream& e
     for (Command& c : shellCommands(*this))
         interpreter_.add(std::move(c));
     for (Command& c : serviceCommands())
+        interpreter_.add(std::move(c));
+    for (Command& c : classCommands())
         interpreter_.add(std::move(c));
 }
 

@@ -52,6 +52,8 @@ std::unique_ptr<host::Entity> newPolyline3d(const std::vector<Point3>& vertices)
 
 std::optional<EntityId> appendLike(const Drawing& drawing, EntityId source, std::unique_ptr<host::Entity> entity)
 {
+    if (!entity)
+        return std::nullopt;
     {
         ObjectPtr<host::Entity> from;
         if (openAs(drawing, source, from) != ErrorStatus::eOk || entity->setPropertiesFrom(*from) != ErrorStatus::eOk)

@@ -43,15 +43,21 @@ public:
         return host::application().workingDatabase();
     }
 
+    // The entities model space holds, in order.
+    std::vector<host::ObjectId> modelSpace()
+    {
+        host::ObjectPtr<host::BlockTableRecord> space;
+        EXPECT_EQ(db.openObject(space, db.modelSpaceId(), host::OpenMode::Read), host::ErrorStatus::eOk);
+        return space ? space->entityIds() : std::vector<host::ObjectId>();
+    }
+
     // What model space holds, as text: each live entity's kind, layer and box, and a polyline's vertices. Equal
     // dumps before and after a call show that it left the drawing as it was.
     std::string dump()
     {
         std::ostringstream out;
         out.precision(17);
-        host::ObjectPtr<host::BlockTableRecord> space;
-        EXPECT_EQ(db.openObject(space, db.modelSpaceId(), host::OpenMode::Read), host::ErrorStatus::eOk);
-        for (host::ObjectId id : space->entityIds()) {
+        for (host::ObjectId id : modelSpace()) {
             host::ObjectPtr<host::Entity> entity;
             if (db.openObject(entity, id, host::OpenMode::Read) != host::ErrorStatus::eOk)
                 continue;

@@ -50,10 +50,19 @@ T word(const std::vector<Token>& words, std::size_t i, CallContext& context, con
     }
 }
 
-// How a drag ended, as the services' statuses are printed: 1 accepted, 0 anything else.
-void printDrag(CallContext& context, const std::string& name, int status)
+// Runs the tool's drag and prints how it ended, as services' statuses are printed (1 accepted, 0 anything
+// else), and when accepted the id appended and the tool's numbers.
+template <class Tool>
+void runDrag(CallContext& context, const std::string& name, Tool& tool, terrain::EntityId (Tool::*id)() const,
+             const std::vector<std::pair<const char*, double (Tool::*)() const>>& numbers)
 {
+    const int status = tool.run();
     context.out() << name << " -> " << (status == host::drag::kNormal ? 1 : 0) << "\n";
+    if (status != host::drag::kNormal)
+        return;
+    context.out() << "  id = " << ValueTraits<terrain::EntityId>::print((tool.*id)()) << "\n";
+    for (const auto& [label, number] : numbers)
+        context.out() << "  " << label << " = " << ValueTraits<double>::print((tool.*number)()) << "\n";
 }
 
 } // namespace
@@ -68,12 +77,8 @@ std::vector<Command> toolCommands()
                 [](const std::vector<Token>& w, CallContext& context) {
                     terrain::ThreePointArcTool tool(word<Point3>(w, 0, context, "p1"),
                                                     word<Point3>(w, 1, context, "p2"));
-                    const int status = tool.run();
-                    printDrag(context, "arc3", status);
-                    if (status != host::drag::kNormal)
-                        return;
-                    context.out() << "  id = " << ValueTraits<EntityId>::print(tool.arcId()) << "\n"
-                                  << "  bulge = " << ValueTraits<double>::print(tool.bulge()) << "\n";
+                    runDrag(context, "arc3", tool, &terrain::ThreePointArcTool::arcId,
+                            {{"bulge", &terrain::ThreePointArcTool::bulge}});
                 }),
         command("tangent",
                 {in<double>("direction"), in<Point3>("start"), in<int>("behind"), out<EntityId>("id"),
@@ -83,13 +88,9 @@ std::vector<Command> toolCommands()
                     terrain::TangentSegmentTool tool(word<double>(w, 0, context, "direction"),
                                                      word<Point3>(w, 1, context, "start"),
                                                      word<int>(w, 2, context, "behind"));
-                    const int status = tool.run();
-                    printDrag(context, "tangent", status);
-                    if (status != host::drag::kNormal)
-                        return;
-                    context.out() << "  id = " << ValueTraits<EntityId>::print(tool.resultId()) << "\n"
-                                  << "  bulge = " << ValueTraits<double>::print(tool.bulge()) << "\n"
-                                  << "  directionOut = " << ValueTraits<double>::print(tool.tangentOut()) << "\n";
+                    runDrag(context, "tangent", tool, &terrain::TangentSegmentTool::resultId,
+                            {{"bulge", &terrain::TangentSegmentTool::bulge},
+                             {"directionOut", &terrain::TangentSegmentTool::tangentOut}});
                 }),
         command("table",
                 {in<Point3>("insertion"), in<double>("rotation"), in<terrain::DoubleArray>("widths"),

@@ -269,6 +269,15 @@ FieldReader ObjectReader::subclass(std::string_view name, int occurrence)
     return FieldReader(*this, {}, name, occurrence);
 }
 
+bool ObjectReader::hasSubclass(std::string_view name, int occurrence) const
+{
+    int seen = 0;
+    for (const NamedRange& part : object_.subclasses())
+        if (part.name == name && seen++ == occurrence)
+            return true;
+    return false;
+}
+
 FieldReader ObjectReader::common() { return FieldReader(*this, object_.common(), "", 0); }
 
 bool ObjectReader::hasLeftovers() const

@@ -93,6 +93,7 @@ public:
     FieldReader subclass(std::string_view name, int occurrence = 0);
     // The tags before the first subclass marker.
     FieldReader common();
+    bool hasSubclass(std::string_view name, int occurrence = 0) const;
 
     bool isTaken(const Tag& tag) const { return taken_[index(tag)]; }
     void take(const Tag& tag) { taken_[index(tag)] = true; }

@@ -21,7 +21,7 @@ std::unique_ptr<Entity> readText(ObjectReader& reader, ReadContext& context)
     auto text = std::make_unique<Text>();
     FieldReader f = reader.subclass("AcDbText");
     FieldReader second = reader.subclass("AcDbText", 1);
-    FieldReader& vertical = second.empty() ? f : second;
+    FieldReader& vertical = reader.hasSubclass("AcDbText", 1) ? second : f;
     f.check(text->setNormal(f.normal()), f.span().find(210), "the extrusion direction");
     f.keepExactPoint(210, Point3d() + text->normal());
     const Point3d position = f.point(10);

@@ -103,5 +103,22 @@ TEST_F(DrawingRoundTripTest, EzdxfAuditsWhatWeWriteAndReadsTheSameValues)
     }
 }
 
+TEST_F(DrawingRoundTripTest, WhatEzdxfWritesComesBackUnchanged)
+{
+    for (const char* version : {"R2000", "R2013"}) {
+        SCOPED_TRACE(version);
+        const std::string theirs = folder.file(std::string("ezdxf-") + version + ".dxf");
+        const std::string ours = folder.file(std::string("ours-") + version + ".dxf");
+        peer(std::string("make ") + version + " " + theirs);
+        const DrawingRead read = readDrawingFile(theirs);
+        EXPECT_EQ(read.database->openObjectCount(), 0);
+        writeDrawingFile(*read.database, ours);
+        expectCleanAudit(peer("audit " + ours));
+        EXPECT_EQ(peer("compare " + theirs + " " + ours), "equal\n");
+        // Written again from what was read back: the same drawing.
+        expectSameDrawing(drawingDocument(*read.database), drawingDocument(*readDrawingFile(ours).database));
+    }
+}
+
 } // namespace
 } // namespace host::dxf

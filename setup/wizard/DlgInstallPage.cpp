@@ -9,7 +9,8 @@
 
 #include <commctrl.h>
 
-CDlgInstallPage::CDlgInstallPage(HWND parent, WizardState& state) : CWizardPage(IDD_INSTALL_PAGE, parent, state) {
+CDlgInstallPage::CDlgInstallPage(HWND parent, WizardState& state)
+    : CWizardPage(IDD_INSTALL_PAGE, parent, state), m_progress(setup::kProgressTimerId, setup::kProgressRepaintMs) {
     OnCommandId(IDC_NEXT, [this] { EndDialog(ID_WIZNEXT); });
     OnMessage(UWM_SETUP_PROGRESS, [this](WPARAM, LPARAM target) { return OnProgress(target); });
     OnMessage(UWM_SETUP_CONFIGURING, [this](WPARAM, LPARAM) { return OnConfiguring(); });
@@ -19,7 +20,7 @@ CDlgInstallPage::CDlgInstallPage(HWND parent, WizardState& state) : CWizardPage(
         return 1;
     });
     OnMessage(WM_TIMER, [this](WPARAM timer, LPARAM) -> LRESULT {
-        if (timer == setup::kProgressTimerId) ShowProgress();
+        if (timer == m_progress.TimerId()) m_progress.Flush();
         return 0;
     });
     OnMessage(UWM_SETUP_ABORTED, [this](WPARAM, LPARAM) -> LRESULT {
@@ -38,6 +39,7 @@ BOOL CDlgInstallPage::OnInitDialog() {
     const int files = CountSourceFiles(State().sourceFolder);
     SendMessageA(Item(IDC_PROGRESS), PBM_SETRANGE32, 0, files + setup::kProgressMargin);
     SendMessageA(Item(IDC_PROGRESS), PBM_SETSTEP, 1, 0);
+    m_progress.Attach(GetSafeHwnd(), Item(IDC_STATUS), Item(IDC_PROGRESS));
 
     if (!m_worker.IsRunning()) {  // never a second worker on the same object
         m_worker.SetFolders(State().sourceFolder, m_targetFolder);
@@ -57,31 +59,14 @@ void CDlgInstallPage::OnCancel() {
     EndDialog(ID_WIZFINISH);
 }
 
-// Each entry steps the bar and names the file, but the screen is repainted at most every few
-// milliseconds: painting ten thousand status lines would cost more than copying the files.
+// Each entry steps the bar and names the file; the screen is repainted at most every few milliseconds.
 LRESULT CDlgInstallPage::OnProgress(LPARAM targetPath) {
-    m_status = FormatText(setup::kCopyStatusFormat, reinterpret_cast<const char*>(targetPath));
-    ++m_unshownSteps;
-    if (GetTickCount() - m_lastShown >= setup::kProgressRepaintMs) {
-        ShowProgress();
-    } else if (!m_flushPending) {
-        m_flushPending = SetTimer(GetSafeHwnd(), setup::kProgressTimerId, setup::kProgressRepaintMs, nullptr) != 0;
-    }
+    m_progress.Report(FormatText(setup::kCopyStatusFormat, reinterpret_cast<const char*>(targetPath)));
     return 1;
 }
 
-void CDlgInstallPage::ShowProgress() {
-    if (m_flushPending) KillTimer(GetSafeHwnd(), setup::kProgressTimerId);
-    m_flushPending = false;
-    if (m_unshownSteps == 0) return;
-    SetItemText(IDC_STATUS, m_status);
-    SendMessageA(Item(IDC_PROGRESS), PBM_DELTAPOS, static_cast<WPARAM>(m_unshownSteps), 0);
-    m_unshownSteps = 0;
-    m_lastShown = GetTickCount();
-}
-
 LRESULT CDlgInstallPage::OnConfiguring() {
-    ShowProgress();
+    m_progress.Flush();
     SetItemText(IDC_STATUS, "");
     ShowItem(IDC_PROGRESS, false);
     ShowItem(IDC_COPY_GROUP, false);

@@ -40,4 +40,13 @@ TEST(InstallFolder, AMissingInstallPathFailsAndLeavesTheEmptyProductKeyBehind) {
     DeleteRegistryTree(HKEY_LOCAL_MACHINE, setup::kProductKey);
 }
 
+TEST(InstallFolder, AnEmptyInstallPathFailsInsteadOfNamingTheDriveRoot) {
+    FixedKeysLock lock;
+    WriteRegistryValue({HKEY_LOCAL_MACHINE, setup::kProductKey, setup::kInstallPathValue, ""});
+    std::string folder = "unchanged";
+    EXPECT_FALSE(GetInstallFolder(folder));
+    EXPECT_EQ(folder, "");
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, setup::kProductKey);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 
 bool GetInstallFolder(std::string& folder) {
     if (!ReadMachineString(setup::kProductKey, setup::kInstallPathValue, folder)) return false;
+    // An empty value would name the current drive's root; the caller falls back to the program's own folder.
+    if (folder.empty()) return false;
     folder = WithBackslash(folder);
     return true;
 }

@@ -63,6 +63,8 @@ def entity_dump(entity):
         out["attribs"] = [entity_dump(a) for a in entity.attribs]
     if entity.dxftype() == "POLYLINE":
         out["vertices"] = [entity_dump(v) for v in entity.vertices]
+    if entity.dxftype() == "MTEXT":
+        out["text"] = entity.text
     return out
 
 

@@ -30,7 +30,6 @@ std::optional<EntityId> appendText(const Drawing& drawing, const NewText& text);
 
 // The world box of an entity's geometry; nothing when it cannot be opened or has none.
 std::optional<host::Extents3d> geometricExtents(const Drawing& drawing, EntityId id);
-host::ErrorStatus eraseEntity(const Drawing& drawing, EntityId id);
 
 // The height of a single-line text or the text height of a multi-line text; eWrongObjectType for other kinds.
 host::ErrorStatus setTextHeight(const Drawing& drawing, EntityId id, double height);

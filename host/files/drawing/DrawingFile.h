@@ -33,6 +33,8 @@ struct WriteOptions {
     std::string version;
     // $DWGCODEPAGE, the encoding of AC1015's texts; empty: the drawing's own, else ANSI_936 (Chinese drawings).
     std::string codePage;
+    // An existing file is first copied to the same name with the extension ".bak" (a failed copy writes nothing).
+    bool keepBackup = false;
 };
 
 // The drawing as a DXF document (its texts are the document's own).

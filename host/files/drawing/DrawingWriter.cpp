@@ -6,6 +6,7 @@
 #include "host/files/drawing/HeaderSection.h"
 #include "host/files/drawing/KeptSections.h"
 #include "host/files/drawing/TableSection.h"
+#include "host/files/dxf/DxfError.h"
 #include "host/files/dxf/DxfWriter.h"
 #include "host/files/dxf/GroupCode.h"
 #include "host/files/dxf/MinimalDrawing.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <unordered_map>
 
@@ -153,7 +155,15 @@ DxfDocument drawingDocument(const Database& database, const WriteOptions& option
 
 void writeDrawingFile(const Database& database, const std::string& path, const WriteOptions& options)
 {
-    writeDxfFile(drawingDocument(database, options), path);
+    DxfDocument doc = drawingDocument(database, options);
+    std::error_code error;
+    if (options.keepBackup && std::filesystem::exists(path, error)) {
+        const std::filesystem::path backup = std::filesystem::path(path).replace_extension(".bak");
+        std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, error);
+        if (error)
+            throw DxfError(0, "cannot keep a backup of " + path + " as " + backup.string() + ": " + error.message());
+    }
+    writeDxfFile(doc, path);
 }
 
 } // namespace host::dxf

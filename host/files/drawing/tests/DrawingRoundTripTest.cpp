@@ -74,7 +74,7 @@ protected:
 
 TEST_F(DrawingRoundTripTest, WrittenReadAndWrittenAgainIsTheSameDrawing)
 {
-    const std::unique_ptr<Database> original = sampleDrawing();
+    const std::unique_ptr<Database> original = sampleDatabase();
     for (const char* version : {"AC1015", "AC1027"}) {
         SCOPED_TRACE(version);
         const DxfDocument first = drawingDocument(*original, {version, ""});
@@ -87,7 +87,7 @@ TEST_F(DrawingRoundTripTest, WrittenReadAndWrittenAgainIsTheSameDrawing)
 
 TEST_F(DrawingRoundTripTest, EzdxfAuditsWhatWeWriteAndReadsTheSameValues)
 {
-    const std::unique_ptr<Database> original = sampleDrawing();
+    const std::unique_ptr<Database> original = sampleDatabase();
     for (const char* version : {"AC1015", "AC1027"}) {
         SCOPED_TRACE(version);
         const std::string path = folder.file(std::string(version) + ".dxf");
@@ -95,8 +95,12 @@ TEST_F(DrawingRoundTripTest, EzdxfAuditsWhatWeWriteAndReadsTheSameValues)
         writeDrawingFile(*original, path, {version, ""});
         const std::string report = peer("audit " + path);
         expectCleanAudit(report);
-        for (const char* expected : {"3512345.678901234", "512345.6789012345", kContours.c_str(), "0.414213562373095",
-                                     "\xE9\xAB\x98\xE7\xA8\x8B 12.5 m", "Station A %%c 12", "DASHED", "OVERVIEW"})
+        // The multi-line text's pieces join again: no character cut, no piece lost.
+        for (const std::string& expected :
+             {std::string("3512345.678901234"), std::string("512345.6789012345"), kContours,
+              std::string("0.414213562373095"), std::string("\xE9\xAB\x98\xE7\xA8\x8B 12.5 m"),
+              std::string("Station A %%c 12"), std::string("DASHED"), std::string("OVERVIEW"),
+              std::string(233, 'x') + kContours, std::string(300, 'y')})
             EXPECT_NE(report.find(expected), std::string::npos) << expected;
         writeDrawingFile(*readDrawingFile(path).database, again);
         EXPECT_EQ(peer("compare " + path + " " + again), "equal\n");

@@ -15,6 +15,7 @@
 #include "host/entities/Ellipse.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/Line.h"
+#include "host/entities/MText.h"
 #include "host/entities/PointEntity.h"
 #include "host/entities/Polyline2d.h"
 #include "host/entities/Polyline3d.h"
@@ -60,7 +61,7 @@ inline ObjectId append(Database& db, std::unique_ptr<Entity> entity, ObjectId la
 }
 
 // Every kind of entity and table record the host keeps.
-inline std::unique_ptr<Database> sampleDrawing()
+inline std::unique_ptr<Database> sampleDatabase()
 {
     auto db = std::make_unique<Database>();
     auto dashed = named<LinetypeTableRecord>("DASHED");
@@ -160,6 +161,17 @@ inline std::unique_ptr<Database> sampleDrawing()
     label->setWidthFactor(0.9);
     append(*db, std::move(label), contourLayer);
     append(*db, std::make_unique<Text>(Point3d(0, 0, 0), "Station A %%c 12"));
+    // Long enough to be written in pieces, one of them ending inside a Chinese character if cut by bytes alone.
+    auto note = std::make_unique<MText>();
+    note->setLocation({kSurveyX, kSurveyY + 20, 0});
+    note->setContents("\\A1;{\\fSimSun|b0;" + std::string(233, 'x') + kContours + "}\\P" + std::string(300, 'y') +
+                      "\\P" + kContours);
+    note->setTextHeight(1.75);
+    note->setWidth(40);
+    note->setAttachment(5);
+    note->setRotation(0.5);
+    note->setTextStyle(songStyle);
+    append(*db, std::move(note), contourLayer);
 
     ObjectPtr<BlockTableRecord> model;
     EXPECT_EQ(db->openObject(model, db->modelSpaceId(), OpenMode::Write), ErrorStatus::eOk);

@@ -4,7 +4,7 @@
 
 #include "host/files/dxf/DxfWriter.h"
 #include "host/files/dxf/MinimalDrawing.h"
-#include "host/files/dxf/host::dxf::ObjectBuilder.h"
+#include "host/files/dxf/ObjectBuilder.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -134,8 +134,9 @@ TEST_F(DrawingFilesTest, FilesThatCannotBeReadAddNothing)
         EXPECT_TRUE(id.isNull());
         EXPECT_EQ(blockCount(), blocks);
         EXPECT_NE(host::application().commandLine().text().find(path), std::string::npos);
-        if (path == truncated)
+        if (path == truncated) {
             EXPECT_NE(host::application().commandLine().text().find(": line "), std::string::npos);
+        }
     }
 }
 

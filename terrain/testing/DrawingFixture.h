@@ -40,6 +40,14 @@ public:
         return host::application().workingDatabase();
     }
 
+    // The entities model space holds, in order.
+    std::vector<host::ObjectId> modelSpace()
+    {
+        host::ObjectPtr<host::BlockTableRecord> space;
+        EXPECT_EQ(db.openObject(space, db.modelSpaceId(), host::OpenMode::Read), host::ErrorStatus::eOk);
+        return space ? space->entityIds() : std::vector<host::ObjectId>();
+    }
+
     template <class T>
     EntityId add(std::unique_ptr<T> entity)
     {

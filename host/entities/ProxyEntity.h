@@ -14,9 +14,13 @@ public:
     explicit ProxyEntity(std::string typeName) : typeName_(std::move(typeName)) {}
     const char* typeName() const override { return typeName_.c_str(); }
 
-    ErrorStatus getGeomExtents(Extents3d&) const override { return ErrorStatus::eInvalidExtents; }
-    ErrorStatus transformBy(const Matrix3d&) override { return ErrorStatus::eNotApplicable; }
+    // The host holds none of its geometry, so none can be out of range.
+    ErrorStatus checkGeometry() const override { return ErrorStatus::eOk; }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<ProxyEntity>(*this); }
+
+protected:
+    ErrorStatus computeGeomExtents(Extents3d&) const override { return ErrorStatus::eInvalidExtents; }
+    ErrorStatus applyTransform(const Matrix3d&) override { return ErrorStatus::eNotApplicable; }
 
 private:
     std::string typeName_;

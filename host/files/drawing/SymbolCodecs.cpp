@@ -18,12 +18,6 @@ constexpr int kLayerLocked = 4;
 // The alignment of every linetype: 'A'.
 constexpr int kLinetypeAlignment = 65;
 
-template <class Record>
-std::unique_ptr<SymbolTableRecord> make()
-{
-    return std::make_unique<Record>();
-}
-
 // Linetypes: a description and simple dashes. A pattern with complex elements (texts or shapes in the line) is
 // left whole to the kept groups, which write it back as it was; the host holds its dash lengths.
 void readLinetype(FieldReader& f, SymbolTableRecord& record, ReadContext&)
@@ -138,15 +132,15 @@ void writeBlockRecord(const SymbolTableRecord& record, ObjectBuilder& out, Write
 
 void addSymbolCodecs(std::vector<TableCodec>& table)
 {
-    table.push_back({"LTYPE", "AcDbLinetypeTableRecord", &Database::linetypeTableId, make<LinetypeTableRecord>,
+    table.push_back({"LTYPE", "AcDbLinetypeTableRecord", &Database::linetypeTableId, makeRecord<LinetypeTableRecord>,
                      readLinetype, writeLinetype});
-    table.push_back(
-        {"LAYER", "AcDbLayerTableRecord", &Database::layerTableId, make<LayerTableRecord>, readLayer, writeLayer});
-    table.push_back({"STYLE", "AcDbTextStyleTableRecord", &Database::textStyleTableId, make<TextStyleTableRecord>,
+    table.push_back({"LAYER", "AcDbLayerTableRecord", &Database::layerTableId, makeRecord<LayerTableRecord>, readLayer,
+                     writeLayer});
+    table.push_back({"STYLE", "AcDbTextStyleTableRecord", &Database::textStyleTableId, makeRecord<TextStyleTableRecord>,
                      readTextStyle, writeTextStyle});
-    table.push_back(
-        {"APPID", "AcDbRegAppTableRecord", &Database::regAppTableId, make<RegAppTableRecord>, readRegApp, writeRegApp});
-    table.push_back({"BLOCK_RECORD", "AcDbBlockTableRecord", &Database::blockTableId, make<BlockTableRecord>,
+    table.push_back({"APPID", "AcDbRegAppTableRecord", &Database::regAppTableId, makeRecord<RegAppTableRecord>,
+                     readRegApp, writeRegApp});
+    table.push_back({"BLOCK_RECORD", "AcDbBlockTableRecord", &Database::blockTableId, makeRecord<BlockTableRecord>,
                      readBlockRecord, writeBlockRecord});
 }
 

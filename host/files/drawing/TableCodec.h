@@ -27,6 +27,13 @@ struct TableCodec {
     void (*write)(const SymbolTableRecord& record, ObjectBuilder& out, WriteContext& context);
 };
 
+// A new record of the kind, for a codec's `make`.
+template <class Record>
+std::unique_ptr<SymbolTableRecord> makeRecord()
+{
+    return std::make_unique<Record>();
+}
+
 // In the order the tables are read: linetypes before the layers that name them.
 const std::vector<TableCodec>& tableCodecs();
 const TableCodec* tableCodec(std::string_view table);

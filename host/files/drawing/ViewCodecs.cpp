@@ -13,12 +13,6 @@ constexpr int kFrontClip = 2;
 constexpr int kBackClip = 4;
 constexpr int kFrontClipNotAtEye = 16;
 
-template <class Record>
-std::unique_ptr<SymbolTableRecord> make()
-{
-    return std::make_unique<Record>();
-}
-
 int viewMode(const ViewSettings& v)
 {
     return (v.perspective ? kPerspective : 0) | (v.frontClipOn ? kFrontClip : 0) | (v.backClipOn ? kBackClip : 0) |
@@ -87,8 +81,9 @@ void writeUcs(const SymbolTableRecord& record, ObjectBuilder& out, WriteContext&
 void addViewCodecs(std::vector<TableCodec>& table)
 {
     table.push_back(
-        {"VIEW", "AcDbViewTableRecord", &Database::viewTableId, make<ViewTableRecord>, readView, writeView});
-    table.push_back({"UCS", "AcDbUCSTableRecord", &Database::ucsTableId, make<UcsTableRecord>, readUcs, writeUcs});
+        {"VIEW", "AcDbViewTableRecord", &Database::viewTableId, makeRecord<ViewTableRecord>, readView, writeView});
+    table.push_back(
+        {"UCS", "AcDbUCSTableRecord", &Database::ucsTableId, makeRecord<UcsTableRecord>, readUcs, writeUcs});
 }
 
 } // namespace host::dxf

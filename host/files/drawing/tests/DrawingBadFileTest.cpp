@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-#include <sstream>
-
 namespace host::dxf {
 namespace {
 
@@ -33,6 +30,7 @@ TEST(DrawingBadFileTest, ValuesACodecCannotTakeGiveTheirErrorAndLine)
         {"coordinate that is no number", drawingWith(line("1.5.2")), 16, "1.5.2"},
         {"coordinate that is not finite", drawingWith(line("nan")), 16, "nan"},
         {"coordinate beyond a double", drawingWith(line("1e999")), 16, "1e999"},
+        {"coordinate outside the host's working range", drawingWith(line("1e60")), 5, "refuses to append"},
         {"x without its y", drawingWith({{0, "LINE"}, {100, "AcDbLine"}, {10, "1"}, {11, "5"}, {21, "6"}}), 10, "20"},
         {"circle with a negative radius",
          drawingWith({{0, "CIRCLE"}, {100, "AcDbCircle"}, {10, "1"}, {20, "2"}, {40, "-3"}}), 14, "radius"},
@@ -78,45 +76,21 @@ TEST(DrawingBadFileTest, ValuesACodecCannotTakeGiveTheirErrorAndLine)
 // it was given.
 TEST(DrawingBadFileTest, DamagedDrawingsReadOrFailCleanly)
 {
-    std::vector<std::string> lines;
-    {
-        std::istringstream in(writeDxf(drawingDocument(*sampleDatabase(), {"AC1015", ""})));
-        for (std::string text; std::getline(in, text);)
-            lines.push_back(text);
-    }
-    std::mt19937 rng(11);
-    const char* replacements[] = {"",   "0",   "-1",         "1e308", "nan",        "SEQEND", "VERTEX", "ENDBLK",
-                                  "1F", "330", "AcDbEntity", "10",    "4000000000", "x",      "42",     "210"};
     int failures = 0;
     int reads = 0;
-    for (int round = 0; round < 400; ++round) {
-        std::vector<std::string> damaged = lines;
-        for (int edits = 1 + static_cast<int>(rng() % 3); edits > 0; --edits) {
-            const std::size_t i = rng() % damaged.size();
-            switch (rng() % 3) {
-            case 0:
-                damaged.erase(damaged.begin() + static_cast<long>(i));
-                break;
-            case 1:
-                damaged.insert(damaged.begin() + static_cast<long>(i), damaged[i]);
-                break;
-            default:
-                damaged[i] = replacements[rng() % std::size(replacements)];
-                break;
-            }
-        }
-        std::string text;
-        for (const std::string& l : damaged)
-            text += l + "\n";
-        try {
-            const DrawingRead read = readDrawingText(text);
-            EXPECT_EQ(read.database->openObjectCount(), 0);
-            ++reads;
-        } catch (const DxfError& e) {
-            ++failures;
-            EXPECT_GT(e.line(), 0u) << e.what();
-        }
-    }
+    files::testing::forEachDamagedCopy(writeDxf(drawingDocument(*sampleDatabase(), {"AC1015", ""})), 11, 400,
+                                       {"", "0", "-1", "1e308", "nan", "SEQEND", "VERTEX", "ENDBLK", "1F", "330",
+                                        "AcDbEntity", "10", "4000000000", "x", "42", "210"},
+                                       [&](const std::string& text) {
+                                           try {
+                                               const DrawingRead read = readDrawingText(text);
+                                               EXPECT_EQ(read.database->openObjectCount(), 0);
+                                               ++reads;
+                                           } catch (const DxfError& e) {
+                                               ++failures;
+                                               EXPECT_GT(e.line(), 0u) << e.what();
+                                           }
+                                       });
     EXPECT_GT(failures, 0);
     EXPECT_GT(reads, 0);
 }

@@ -1,6 +1,5 @@
 // A drawing written, read and written again gives the same file; ezdxf audits what we write without a complaint
 // and reads from it what the host holds.
-#include "PeerRun.h"
 #include "SampleDrawing.h"
 
 #include "host/files/drawing/DrawingFile.h"
@@ -8,6 +7,7 @@
 #include "host/files/dxf/DxfWriter.h"
 #include "host/files/dxf/GroupCode.h"
 #include "host/files/tests/FileTestSupport.h"
+#include "host/files/tests/PeerRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the ezdxf peer script (tools/dxf-peer.py) and gives its standard output, the exit status checked.
+// Runs the ezdxf peer script (tools/dxf-peer.py, named by the test target's DXF_PEER_SCRIPT) and gives its standard
+// output, the exit status checked; an audit of it must have no errors, fixes or warnings.
 
 #include <gtest/gtest.h>
 

@@ -74,8 +74,6 @@ std::optional<EntityId> appendCopy(const Drawing& drawing, EntityId source)
     return appendToModelSpace(drawing, std::move(copy));
 }
 
-ErrorStatus eraseEntity(const Drawing& drawing, EntityId id) { return drawing.database().erase(id); }
-
 ErrorStatus setCurveEnds(const Drawing& drawing, EntityId id, const std::optional<Point3>& start,
                          const std::optional<Point3>& end)
 {

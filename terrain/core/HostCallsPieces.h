@@ -1,6 +1,6 @@
 #pragma once
 // Host calls by role, for the services that cut entities: the kinds they tell apart, new entities that take an
-// existing one's common properties, whole copies, erasing, new ends of lines and arcs, and the status bar's
+// existing one's common properties, whole copies, new ends of lines and arcs, and the status bar's
 // progress meter.
 
 #include "terrain/core/HostCalls.h"
@@ -25,7 +25,6 @@ std::unique_ptr<host::Entity> newPolyline3d(const std::vector<Point3>& vertices)
 std::optional<EntityId> appendLike(const Drawing& drawing, EntityId source, std::unique_ptr<host::Entity> entity);
 // A copy of the whole entity in model space.
 std::optional<EntityId> appendCopy(const Drawing& drawing, EntityId source);
-host::ErrorStatus eraseEntity(const Drawing& drawing, EntityId id);
 // A line or an arc made to run between new ends (points on it; an end not given stays). Arcs take the angles of
 // the points about their centre.
 host::ErrorStatus setCurveEnds(const Drawing& drawing, EntityId id, const std::optional<Point3>& start,

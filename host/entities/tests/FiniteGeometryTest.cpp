@@ -8,6 +8,7 @@
 #include "host/entities/Ellipse.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/Line.h"
+#include "host/entities/MText.h"
 #include "host/entities/PointEntity.h"
 #include "host/entities/Polyline2d.h"
 #include "host/entities/Polyline3d.h"
@@ -51,6 +52,7 @@ TEST(FiniteGeometry, SettersRefuseValuesOutsideTheWorkingRange)
         return std::make_unique<Ellipse>(Point3d(1, 2, 0), Vector3d::zAxis(), Vector3d(2, 0, 0), 0.5, 0.0, 1.0);
     };
     const auto text = [] { return std::make_unique<Text>(Point3d(1, 2, 0), "A"); };
+    const auto mtext = [] { return std::make_unique<MText>(Point3d(1, 2, 0), "A"); };
     const auto ray = [] { return std::make_unique<Ray>(Point3d(1, 2, 0), Vector3d(1, 0, 0)); };
     const auto lw = [] { return square(); };
     const auto p2 = [] { return std::make_unique<Polyline2d>(); };
@@ -102,6 +104,11 @@ TEST(FiniteGeometry, SettersRefuseValuesOutsideTheWorkingRange)
         HOST_CASE("Text width factor", text, Text, setWidthFactor(v), widthFactor()),
         HOST_CASE("Text slant", text, Text, setOblique(v), oblique()),
         HOST_CASE("Text normal", text, Text, setNormal({v, v, 1}), normal().x),
+        HOST_CASE("Multi-line text location", mtext, MText, setLocation({1, v, 0}), location().y),
+        HOST_CASE("Multi-line text height", mtext, MText, setTextHeight(v), textHeight()),
+        HOST_CASE("Multi-line text width", mtext, MText, setWidth(v), width()),
+        HOST_CASE("Multi-line text rotation", mtext, MText, setRotation(v), rotation()),
+        HOST_CASE("Multi-line text normal", mtext, MText, setNormal({v, v, 1}), normal().x),
         HOST_CASE("Ray base", ray, Ray, setBasePoint({1, 2, v}), basePoint().z),
         HOST_CASE("Ray direction", ray, Ray, setUnitDir({v, 1, 0}), unitDir().x),
         HOST_CASE("Linetype scale", line, Line, setLinetypeScale(v), linetypeScale()),
@@ -148,6 +155,10 @@ TEST(FiniteGeometry, AppendingRefusesWhatConstructorsStored)
          [] { return std::make_unique<Text>(Point3d(), "A", ObjectId(), HUGE_VAL, 0.0); }},
         {"text turned by an angle beyond the range",
          [] { return std::make_unique<Text>(Point3d(), "A", ObjectId(), 1.0, 1e60); }},
+        {"multi-line text at a point that is not a number",
+         [&] { return std::make_unique<MText>(Point3d(nan, 0, 0), "A"); }},
+        {"multi-line text with an infinite height",
+         [] { return std::make_unique<MText>(Point3d(), "A", ObjectId(), HUGE_VAL); }},
         {"ray with a direction that is not a number",
          [&] { return std::make_unique<Ray>(Point3d(), Vector3d(nan, 1, 0)); }},
         {"infinite line through a point beyond the range",
@@ -258,6 +269,7 @@ TEST(FiniteGeometry, TransformsWhoseImageLeavesTheRangeChangeNothing)
         [] { return std::make_unique<Ellipse>(Point3d(0, 0, 0), Vector3d::zAxis(), Vector3d(1e10, 0, 0), 0.5); },
         [] { return std::make_unique<PointEntity>(Point3d(1e10, 0, 0)); },
         [] { return std::make_unique<Text>(Point3d(1e10, 0, 0), "A"); },
+        [] { return std::make_unique<MText>(Point3d(1e10, 0, 0), "A"); },
         [] {
             auto p = square();
             p->setPointAt(2, {1e10, 1});

@@ -1,13 +1,14 @@
 // Pure geometry: composite against composite through the segment indexes, and ray parity against GEOS.
 #include "BenchData.h"
+#include "GeosPeer.h"
 
 #include "host/geometry/CompositeMeet.h"
 
 #include <benchmark/benchmark.h>
-#include <geos_c.h>
 
 namespace {
 
+using bench::GeosContext;
 using host::Composite2d;
 
 Composite2d composite(const std::vector<host::Point2d>& v, bool closed)
@@ -32,26 +33,6 @@ void CompositeIntersections(benchmark::State& state)
     state.SetComplexityN(n);
 }
 BENCHMARK(CompositeIntersections)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
-
-void geosMessage(const char*, void*) {}
-
-// A GEOS context that says nothing, for the peer rows.
-struct GeosContext {
-    GEOSContextHandle_t handle = GEOS_init_r();
-    GeosContext()
-    {
-        GEOSContext_setNoticeMessageHandler_r(handle, geosMessage, nullptr);
-        GEOSContext_setErrorMessageHandler_r(handle, geosMessage, nullptr);
-    }
-    ~GeosContext() { GEOS_finish_r(handle); }
-    GEOSGeometry* lineString(const std::vector<host::Point2d>& v) const
-    {
-        GEOSCoordSequence* seq = GEOSCoordSeq_create_r(handle, static_cast<unsigned>(v.size()), 2);
-        for (size_t i = 0; i < v.size(); ++i)
-            GEOSCoordSeq_setXY_r(handle, seq, static_cast<unsigned>(i), v[i].x, v[i].y);
-        return GEOSGeom_createLineString_r(handle, seq);
-    }
-};
 
 // The peer on the same pair: GEOS's intersection of the two line strings (its noding finds every crossing point),
 // the line strings made outside the timing.
@@ -119,10 +100,7 @@ void InsideByGeosPrepared(benchmark::State& state)
     const auto points = bench::randomPoints(kQueryPoints, 3.5e6, 5e5, 1000.0);
     const GeosContext geos;
     GEOSContextHandle_t ctx = geos.handle;
-    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(ctx, kBoundaryVertices + 1, 2);
-    for (int i = 0; i <= kBoundaryVertices; ++i)
-        GEOSCoordSeq_setXY_r(ctx, seq, i, boundary[i % kBoundaryVertices].x, boundary[i % kBoundaryVertices].y);
-    GEOSGeometry* polygon = GEOSGeom_createPolygon_r(ctx, GEOSGeom_createLinearRing_r(ctx, seq), nullptr, 0);
+    GEOSGeometry* polygon = geos.polygon(boundary);
     const GEOSPreparedGeometry* prepared = GEOSPrepare_r(ctx, polygon);
     // Point geometries are made outside the timed loop: only the inside test is measured.
     std::vector<GEOSGeometry*> geosPoints;

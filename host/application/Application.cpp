@@ -1,5 +1,6 @@
 #include "host/application/Application.h"
 
+#include "host/application/registry/FileRegistryStore.h"
 #include "host/database/LayerTable.h"
 #include "host/database/UcsTable.h"
 
@@ -18,25 +19,78 @@ Application::Application()
     setDefaultView();
 }
 
-void Application::newDrawing()
+void Application::newDrawing() { adoptDrawing(std::make_unique<Database>()); }
+
+void Application::adoptDrawing(std::unique_ptr<Database> database)
 {
-    database_ = std::make_unique<Database>();
+    if (database == nullptr)
+        database = std::make_unique<Database>();
+    database_ = std::move(database);
     currentDatabase_ = database_.get();
+    VariableValue screen;
+    variables_.get("SCREENSIZE", screen);
     variables_.resetToDefaults();
+    variables_.setInternal("SCREENSIZE", screen); // the window keeps its size from drawing to drawing
     coordinates_.setWorldUcs();
     setDefaultView();
     input_.reset();
     commandLine_.clear();
+    marks_.clear();
+    if (mainWindow_)
+        mainWindow_->clear();
+}
+
+void Application::screenSize(double& width, double& height) const
+{
+    VariableValue screen;
+    variables_.get("SCREENSIZE", screen);
+    width = screen.point.x;
+    height = screen.point.y;
 }
 
 void Application::setDefaultView()
 {
-    VariableValue screen;
-    variables_.get("SCREENSIZE", screen);
     ViewSettings view;
     view.height = kDefaultViewHeight;
-    view.width = kDefaultViewHeight * screen.point.x / screen.point.y;
-    coordinates_.setView(view);
+    view.width = kDefaultViewHeight;
+    setCurrentView(view);
+}
+
+MainWindow& Application::openMainWindow()
+{
+    if (!mainWindow_)
+        mainWindow_ = std::make_unique<MainWindow>();
+    return *mainWindow_;
+}
+
+registry::RegistryStore& Application::registry()
+{
+    if (!registry_)
+        registry_ = std::make_unique<registry::FileRegistryStore>(registry::defaultRegistryFolder());
+    return *registry_;
+}
+
+ErrorStatus Application::setScreenSize(double width, double height)
+{
+    // A window of at least one pixel and at most what any screen has.
+    if (!(width >= 1.0 && height >= 1.0 && width <= kMaxScreenPixels && height <= kMaxScreenPixels))
+        return ErrorStatus::eInvalidInput;
+    variables_.setInternal("SCREENSIZE", VariableValue::ofPoint2(width, height));
+    return setCurrentView(coordinates_.view());
+}
+
+ErrorStatus Application::setCurrentView(const ViewSettings& view)
+{
+    double width = 0.0, height = 0.0;
+    screenSize(width, height);
+    return coordinates_.setView(fittedView(view, width, height));
+}
+
+Viewport Application::viewport() const
+{
+    double width = 0.0, height = 0.0;
+    screenSize(width, height);
+    return Viewport(coordinates_, width, height);
 }
 
 void Application::bindVariables()

@@ -56,8 +56,9 @@ int UserInput::prepareInput(int flags, const std::string& keywords)
     return rt::kNormal;
 }
 
-void UserInput::begin(const std::string& prompt, const Point3d* base)
+void UserInput::begin(InputRequest request, const std::string& prompt, const Point3d* base)
 {
+    request_ = request;
     commandLine_.print(prompt);
     hasKeyword_ = false; // a keyword is retrieved after the call that took it, not later
     hasBase_ = base != nullptr;
@@ -70,6 +71,7 @@ int UserInput::finish(int status)
     // Flags and keywords hold for one call only.
     flags_ = 0;
     keywords_.clear();
+    request_ = InputRequest::None;
     commandLine_.print("\n");
     return status;
 }
@@ -147,9 +149,9 @@ UserInput::Read UserInput::common(const InputEvent& event, int& status)
 }
 
 template <class Take>
-int UserInput::ask(const std::string& prompt, const Point3d* base, Take take)
+int UserInput::ask(InputRequest request, const std::string& prompt, const Point3d* base, Take take)
 {
-    begin(prompt, base);
+    begin(request, prompt, base);
     for (InputEvent event;;) {
         int status = rt::kNormal;
         if (!nextEvent(event, status))
@@ -168,7 +170,7 @@ int UserInput::ask(const std::string& prompt, const Point3d* base, Take take)
 
 int UserInput::getPoint(const Point3d* base, const std::string& prompt, Point3d& point)
 {
-    return ask(prompt, base, [&](const InputEvent& event, int&) {
+    return ask(InputRequest::Point, prompt, base, [&](const InputEvent& event, int&) {
         if (event.type != InputEvent::Type::Point)
             return Read::Unhandled;
         point = event.point;
@@ -189,7 +191,7 @@ int UserInput::getKeyword(char* buffer, std::size_t size)
 
 int UserInput::getText(bool allowSpaces, const std::string& prompt, std::string& text)
 {
-    return ask(prompt, nullptr, [&](const InputEvent& event, int&) {
+    return ask(InputRequest::Text, prompt, nullptr, [&](const InputEvent& event, int&) {
         switch (event.type) {
         case InputEvent::Type::Text:
         case InputEvent::Type::Keyword: // a text call takes any typing as text
@@ -209,7 +211,7 @@ int UserInput::getDistance(const Point3d* base, const std::string& prompt, doubl
 {
     bool haveFirst = base != nullptr;
     Point3d first = base != nullptr ? *base : Point3d();
-    return ask(prompt, base, [&](const InputEvent& event, int&) {
+    return ask(InputRequest::Distance, prompt, base, [&](const InputEvent& event, int&) {
         double value = 0.0;
         if (event.type == InputEvent::Type::Distance) {
             value = event.value;
@@ -233,7 +235,7 @@ int UserInput::getDistance(const Point3d* base, const std::string& prompt, doubl
 
 int UserInput::pickEntity(const std::string& prompt, EntityName& name, Point3d& picked)
 {
-    return ask(prompt, nullptr, [&](const InputEvent& event, int& status) {
+    return ask(InputRequest::Pick, prompt, nullptr, [&](const InputEvent& event, int& status) {
         if (event.type != InputEvent::Type::Pick)
             return Read::Unhandled;
         const Database* database = database_;

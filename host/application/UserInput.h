@@ -22,6 +22,10 @@ inline constexpr int kInputArbitrary = 128; // any typed text is taken as a keyw
 // Room the keyword buffer of getKeyword has.
 inline constexpr std::size_t kKeywordBufferSize = 1024;
 
+// What the interactive call now reading the source asks for; a source of typed lines tells a point from a
+// distance, a keyword or a text by it.
+enum class InputRequest { None, Point, Text, Distance, Pick };
+
 class UserInput {
 public:
     UserInput(CommandLine& commandLine, const Database* const& database);
@@ -47,6 +51,9 @@ public:
     int pickEntity(const std::string& prompt, EntityName& name, Point3d& picked);
 
     const Point3d* lastBase() const { return hasBase_ ? &base_ : nullptr; }
+    InputRequest request() const { return request_; }
+    // The keywords of the call now asking.
+    const std::vector<std::string>& keywords() const { return keywords_; }
 
 private:
     // What a call makes of one event: not its kind of input, ask again, or the call is done (with status).
@@ -57,10 +64,10 @@ private:
     Read common(const InputEvent& event, int& status);
     // One interactive call: prompt, then events until `take` or `common` is done with one.
     template <class Take>
-    int ask(const std::string& prompt, const Point3d* base, Take take);
+    int ask(InputRequest request, const std::string& prompt, const Point3d* base, Take take);
     bool matchKeyword(const std::string& typed, std::string& keyword) const;
     void refuse(const char* message);
-    void begin(const std::string& prompt, const Point3d* base);
+    void begin(InputRequest request, const std::string& prompt, const Point3d* base);
     int finish(int status);
 
     CommandLine& commandLine_;
@@ -72,6 +79,7 @@ private:
     bool hasKeyword_ = false;
     Point3d base_;
     bool hasBase_ = false;
+    InputRequest request_ = InputRequest::None;
 };
 
 } // namespace host

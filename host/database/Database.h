@@ -68,6 +68,9 @@ public:
     // The object without opening it, for the database's own bookkeeping (owners reading their records).
     const DbObject* peek(ObjectId id) const;
     DbObject* peekForUpdate(ObjectId id);
+    // The object with that handle (erased ones too); the null id when there is none. A search through every
+    // object: for programs that let people name objects by handle, not for inner loops.
+    ObjectId idFromHandle(std::uint64_t handle) const;
 
     ObjectId blockTableId() const { return blockTable_; }
     ObjectId layerTableId() const { return layerTable_; }

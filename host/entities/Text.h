@@ -3,8 +3,10 @@
 // horizontal (0 left, 1 centre, 2 right) and vertical (0 baseline, 1 bottom, 2 middle, 3 top) modes.
 
 #include "host/entities/Entity.h"
+#include "host/entities/TextLayout.h"
 
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -37,10 +39,14 @@ public:
     ErrorStatus setVerticalMode(int mode);
     const Vector3d& normal() const { return normal_; }
     ErrorStatus setNormal(const Vector3d& n) { return assignNormal(normal_, n); }
-    // The advance of the text along its baseline (characters by kNarrowGlyphAdvance or kWideGlyphAdvance).
+    // The advance of the text along its baseline, measured with its style's fonts.
     double advance() const;
+    // The text on its baseline, placed by the modes around the alignment point (around the position for left
+    // and baseline): horizontally by its advance (left, centre, right), vertically at the baseline, the descender
+    // line (bottom), half the height (middle) or the height (top).
+    std::vector<TextRun> layout() const;
 
-    // The box of the characters' cells: from the baseline to one height above, placed by the modes.
+    // The box of the ink as drawn; a text without ink gives the point where its baseline starts.
     ErrorStatus getGeomExtents(Extents3d& extents) const override;
     ErrorStatus transformBy(const Matrix3d& transform) override;
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Text>(*this); }

@@ -111,14 +111,19 @@ FontEngine::Face& FontEngine::face(const std::string& fileName)
     return *slot;
 }
 
-template <typename Visit>
-TextMeasure FontEngine::layout(std::string_view text, const StyleFonts& fonts, double height, double widthFactor,
-                               Visit visit)
+void FontEngine::checkSize(double height, double widthFactor)
 {
     if (!(std::isfinite(height) && height > 0.0))
         throw FontError("the text height must be positive, not " + std::to_string(height));
     if (!(std::isfinite(widthFactor) && widthFactor > 0.0))
         throw FontError("the width factor must be positive, not " + std::to_string(widthFactor));
+}
+
+template <typename Visit>
+TextMeasure FontEngine::layout(std::string_view text, const StyleFonts& fonts, double height, double widthFactor,
+                               Visit visit)
+{
+    checkSize(height, widthFactor);
     const FontChoice choice = chooseFonts(fonts.fontName, fonts.bigFontName);
     Face& latin = face(choice.latinFile);
     Face& cjk = face(choice.cjkFile);
@@ -181,6 +186,13 @@ std::vector<PathCommand> FontEngine::outlines(std::string_view text, const Style
         FT_Outline_Decompose(const_cast<FT_Outline*>(&outline), &funcs, &d);
     });
     return out;
+}
+
+double FontEngine::descent(const StyleFonts& fonts, double height)
+{
+    checkSize(height, 1.0);
+    const Face& latin = face(chooseFonts(fonts.fontName, fonts.bigFontName).latinFile);
+    return std::fabs(static_cast<double>(latin.face->descender)) * height / latin.capHeight;
 }
 
 } // namespace host::fonts

@@ -65,11 +65,15 @@ public:
     // The glyphs' outlines placed along the baseline from (0, 0).
     std::vector<PathCommand> outlines(std::string_view text, const StyleFonts& fonts, double height,
                                       double widthFactor = 1.0);
+    // How far the Latin face's descender reaches below the baseline, positive, in drawing units: where
+    // bottom-aligned text stands, whatever its characters.
+    double descent(const StyleFonts& fonts, double height);
 
 private:
     struct Face;
     struct Glyph;
     Face& face(const std::string& fileName);
+    static void checkSize(double height, double widthFactor);
     // Walks the text glyph by glyph: each loaded (in font units) with its face's scale and its pen position.
     template <typename Visit>
     TextMeasure layout(std::string_view text, const StyleFonts& fonts, double height, double widthFactor, Visit visit);

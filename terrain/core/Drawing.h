@@ -17,6 +17,13 @@ public:
     // Points between world and the current user system.
     Point3 toUser(const Point3& world) const;
     Point3 toWorld(const Point3& user) const;
+    // Points or displacements between any two of world, user and display coordinates.
+    host::Point3d convert(const host::Point3d& p, host::CoordSpace from, host::CoordSpace to,
+                          bool displacement = false) const
+    {
+        return coordinates_.convert(p, from, to, displacement);
+    }
+    const host::CoordinateSystems& coordinates() const { return coordinates_; }
 
 private:
     host::Database& database_;

@@ -316,14 +316,17 @@ ErrorStatus setDefaultWidths(const Drawing& drawing, EntityId id, double width)
     return ErrorStatus::eOk;
 }
 
-std::optional<EntityId> appendPolyline(const Drawing& drawing, const NewPolyline& polyline)
+std::unique_ptr<host::Entity> newPolyline(const Drawing& drawing, const NewPolyline& polyline)
 {
     auto made = std::make_unique<host::LightweightPolyline>();
     for (std::size_t i = 0; i < polyline.vertices.size(); ++i) {
         const double bulge = i < polyline.bulges.size() ? polyline.bulges[i] : 0.0;
-        made->addVertexAt(static_cast<int>(i), polyline.vertices[i], bulge, polyline.width, polyline.width);
+        const auto [startWidth, endWidth] =
+            i < polyline.widths.size() ? polyline.widths[i] : std::make_pair(polyline.width, polyline.width);
+        made->addVertexAt(static_cast<int>(i), polyline.vertices[i], bulge, startWidth, endWidth);
     }
     made->setClosed(polyline.closed);
+    made->setElevation(polyline.elevation);
     if (polyline.colorIndex)
         made->setColorIndex(*polyline.colorIndex);
     if (polyline.layer)
@@ -333,7 +336,12 @@ std::optional<EntityId> appendPolyline(const Drawing& drawing, const NewPolyline
         if (const std::optional<EntityId> linetype =
                 recordId(drawing, drawing.database().linetypeTableId(), *polyline.linetype))
             made->setLinetype(*linetype);
-    return appendToModelSpace(drawing, std::move(made));
+    return made;
+}
+
+std::optional<EntityId> appendPolyline(const Drawing& drawing, const NewPolyline& polyline)
+{
+    return appendToModelSpace(drawing, newPolyline(drawing, polyline));
 }
 
 std::optional<EntityId> appendPoint(const Drawing& drawing, const Point3& position, short colorIndex)

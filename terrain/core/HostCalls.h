@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace terrain::detail {
@@ -137,12 +138,17 @@ struct NewPolyline {
     std::vector<host::Point2d> vertices;
     std::vector<double> bulges;
     double width = 0.0;
+    // Start and end widths per vertex; when empty every vertex has `width`.
+    std::vector<std::pair<double, double>> widths;
+    double elevation = 0.0;
     bool closed = false;
     std::optional<std::string> layer;
     std::optional<std::string> linetype;
     std::optional<short> colorIndex;
 };
 std::optional<EntityId> appendPolyline(const Drawing& drawing, const NewPolyline& polyline);
+// The same polyline made in memory, not appended.
+std::unique_ptr<host::Entity> newPolyline(const Drawing& drawing, const NewPolyline& polyline);
 std::optional<EntityId> appendPoint(const Drawing& drawing, const Point3& position, short colorIndex);
 
 } // namespace terrain::detail

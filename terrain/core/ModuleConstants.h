@@ -1,6 +1,8 @@
 #pragma once
 // Every text, tolerance and default of the module that is ours to choose, each with its reason.
 
+#include "terrain/core/Values.h"
+
 #include <cstddef>
 
 namespace terrain {
@@ -18,5 +20,10 @@ inline constexpr double kValueTolerance = 1e-8;
 inline constexpr double kOrientationThreshold = 0.0;
 // The fixed upper bound of the one-argument-free randomBetween: a unit fraction that callers scale.
 inline constexpr double kRandomUpperBound = 1.0;
+
+// Inside tests cast rays along directions at irrational slopes (tan 22.5 deg and tan 67.5 deg mirrored),
+// which polygon edges and vertices of surveyed or constructed drawings practically never line up with.
+inline constexpr Vector2 kInsideTestDirection1{1.0, 0.41421356237309503};
+inline constexpr Vector2 kInsideTestDirection2{-0.41421356237309503, -1.0};
 
 } // namespace terrain

@@ -2,6 +2,7 @@
 
 #include "host/geometry/CompositeMeet.h"
 #include "terrain/core/HostCalls.h"
+#include "terrain/core/InsideTest.h"
 #include "terrain/core/Results.h"
 #include "terrain/plan/PlanConstants.h"
 
@@ -15,25 +16,10 @@ using detail::PreparedPlan;
 
 namespace {
 
-// The directions the inside test casts its rays along, as unit vectors; the curves it probes are prepared for them.
-const std::vector<host::Vector2d>& insideTestDirections()
-{
-    static const std::vector<host::Vector2d> directions{toHost(kInsideTestDirection1).normal(),
-                                                        toHost(kInsideTestDirection2).normal()};
-    return directions;
-}
-
-// Odd when the ray from the point along the unit direction crosses the plan an odd number of times.
-bool oddCrossings(const host::PreparedComposite& plan, const Point3& from, const host::Vector2d& direction)
-{
-    return host::rayCrossingCount(plan, host::Linear2d{{from.x, from.y}, direction, 0.0, host::kInfinity}) % 2 == 1;
-}
-
 // Ray parity along the first test direction, or else along the second.
 bool inside(const host::PreparedComposite& plan, const Point3& point)
 {
-    const std::vector<host::Vector2d>& directions = insideTestDirections();
-    return oddCrossings(plan, point, directions[0]) || oddCrossings(plan, point, directions[1]);
+    return detail::isInside(plan, {point.x, point.y});
 }
 
 // The first midpoint of a chord between non-neighbouring vertices (the first vertex's chords first) that lies
@@ -50,7 +36,7 @@ std::optional<Point3> interiorOf(const Drawing& drawing, EntityId polyline, cons
         return Point3(0.5 * (mx + v[2].position.x), 0.5 * (my + v[2].position.y), given.z);
     }
     // Many probes of one outline: prepared once for them.
-    const std::optional<PreparedPlan> plan = detail::preparedPlan(drawing, polyline, insideTestDirections());
+    const std::optional<PreparedPlan> plan = detail::insideTestPlan(drawing, polyline);
     if (!plan)
         return std::nullopt;
     for (int i = 0; i < n; ++i)
@@ -68,7 +54,7 @@ std::optional<Point3> interiorOf(const Drawing& drawing, EntityId polyline, cons
 // lies outside.
 std::optional<Point3> outsideOf(const Drawing& drawing, EntityId polyline, const Point3& centre)
 {
-    const std::optional<PreparedPlan> plan = detail::preparedPlan(drawing, polyline, insideTestDirections());
+    const std::optional<PreparedPlan> plan = detail::insideTestPlan(drawing, polyline);
     const auto crossings =
         detail::meet(detail::temporaryRay(Point3(centre.x, centre.y), host::Vector3d(toHost(kOutsideRayDirection))),
                      detail::curveGeometry(drawing, polyline), 0, detail::Seen::InPlan);
@@ -92,7 +78,7 @@ int isInsideClosedCurve(Point3 point, EntityId curve)
 {
     const Drawing drawing;
     point.z = 0.0;
-    const std::optional<PreparedPlan> plan = detail::preparedPlan(drawing, curve, insideTestDirections());
+    const std::optional<PreparedPlan> plan = detail::insideTestPlan(drawing, curve);
     return detail::succeeded(plan && inside(**plan, point));
 }
 

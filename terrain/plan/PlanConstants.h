@@ -5,10 +5,6 @@
 
 namespace terrain {
 
-// Inside tests cast rays along directions at irrational slopes (tan 22.5 deg and tan 67.5 deg mirrored),
-// which polygon edges and vertices of surveyed or constructed drawings practically never line up with.
-inline constexpr Vector2 kInsideTestDirection1{1.0, 0.41421356237309503};
-inline constexpr Vector2 kInsideTestDirection2{-0.41421356237309503, -1.0};
 // outsidePointOnRay looks along +y from the interior point.
 inline constexpr Vector2 kOutsideRayDirection{0.0, 1.0};
 // ... and steps this far beyond a boundary crossing: clear of the boundary for drawing units of metres.

@@ -104,6 +104,18 @@ inline std::vector<double> values(const DoubleArray& a)
     return v;
 }
 
+// Where the module's tests place their figures: near the origin and at survey coordinates.
+inline constexpr Point3 kPlaces[] = {{0, 0}, {3.5e6, 5e5}};
+
+// A point list, moved by `by` in plan.
+inline PointArray points(std::initializer_list<Point3> list, const Point3& by = {})
+{
+    PointArray a;
+    for (const Point3& p : list)
+        a.append({p.x + by.x, p.y + by.y, p.z});
+    return a;
+}
+
 inline DoubleArray doubles(std::initializer_list<double> list)
 {
     DoubleArray a;

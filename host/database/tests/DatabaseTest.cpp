@@ -226,3 +226,19 @@ TEST_F(DatabaseTest, CurrentLayerMustBeALiveLayer)
 
 } // namespace
 } // namespace host
+
+namespace host {
+namespace {
+
+TEST(DatabaseHandles, ObjectsAreFoundByTheirHandle)
+{
+    Database db;
+    const ObjectId zero = db.layerZeroId();
+    const std::uint64_t handle = db.peek(zero)->handle();
+    EXPECT_EQ(db.idFromHandle(handle), zero);
+    EXPECT_EQ(db.idFromHandle(0), ObjectId());
+    EXPECT_EQ(db.idFromHandle(0xFFFFFFFF), ObjectId());
+}
+
+} // namespace
+} // namespace host

@@ -8,6 +8,7 @@
 #include "host/entities/Polyline2d.h"
 #include "host/entities/Polyline3d.h"
 #include "host/entities/Text.h"
+#include "host/fonts/HostFontEngine.h"
 #include "host/geometry/Tolerance.h"
 
 #include <gtest/gtest.h>
@@ -53,23 +54,30 @@ TEST(EntityExtents, CurvesIncludeTheirExtremePoints)
     expectBox(*lwPolyline({{{0, 0}, 0.0}, {{2, 0}, 1.0}}, true), {0, 0, 0}, {2, 1, 0}, "closing arc runs back above");
     expectBox(PointEntity({1, 2, 3}), {1, 2, 3}, {1, 2, 3}, "point");
 
+    // Texts by the ink of their glyphs (the host's fonts), placed by their modes.
+    const fonts::TextMeasure ab = fonts::hostFontEngine().measure("AB", {"txt", ""}, 2.0);
     Text text({10, 20, 0}, "AB", ObjectId(), 2.0);
-    expectBox(text, {10, 20, 0}, {12.4, 22, 0}, "left baseline text");
+    expectBox(text, {10 + ab.left, 20 + ab.bottom, 0}, {10 + ab.right, 20 + ab.top, 0}, "left baseline text");
     text.setHorizontalMode(1);
     text.setVerticalMode(2);
     text.setAlignmentPoint({0, 0, 0});
-    expectBox(text, {-1.2, -1, 0}, {1.2, 1, 0}, "middle-centred text");
+    const double x = -ab.advance / 2.0;
+    expectBox(text, {x + ab.left, -1 + ab.bottom, 0}, {x + ab.right, -1 + ab.top, 0}, "middle-centred text");
 
     Extents3d box;
     EXPECT_EQ(LightweightPolyline().getGeomExtents(box), S::eInvalidExtents);
 
-    // Two Chinese characters and a digit measure alike in UTF-8 and in GBK: two wide cells and a narrow one.
-    for (const char* chinese : {"\xE5\x9C\xB0\xE5\xBD\xA2"
-                                "1",
-                                "\xB5\xD8\xD0\xCE"
-                                "1"})
-        EXPECT_DOUBLE_EQ(Text({0, 0, 0}, chinese, ObjectId(), 1.0).advance(),
-                         2.0 * kWideGlyphAdvance + kNarrowGlyphAdvance);
+    // Two Chinese characters and a digit measure alike in UTF-8 and in GBK.
+    EXPECT_DOUBLE_EQ(Text({0, 0, 0},
+                          "\xE5\x9C\xB0\xE5\xBD\xA2"
+                          "1",
+                          ObjectId(), 1.0)
+                         .advance(),
+                     Text({0, 0, 0},
+                          "\xB5\xD8\xD0\xCE"
+                          "1",
+                          ObjectId(), 1.0)
+                         .advance());
 }
 
 TEST(EntityTransform, MirroringAnArcKeepsItsNormalAndReversesItsEnds)

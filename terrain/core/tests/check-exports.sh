@@ -5,7 +5,8 @@ set -euo pipefail
 library=$1
 exported=$(nm -D --defined-only "$library" | awk 'NF == 3 { print $3 }' | c++filt)
 [ -n "$exported" ] || { echo "no exported functions in $library"; exit 1; }
-stray=$(printf '%s\n' "$exported" | grep -v -e '^hostModuleEntry$' -e '^terrain::' || true)
+stray=$(printf '%s\n' "$exported" | grep -v -e '^hostModuleEntry$' -e '^terrain::' \
+          -e '^typeinfo for terrain::' -e '^typeinfo name for terrain::' -e '^vtable for terrain::' || true)
 if [ -n "$stray" ]; then
   echo "exported but not a service of the module:"
   printf '%s\n' "$stray"

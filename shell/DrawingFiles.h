@@ -1,0 +1,12 @@
+#pragma once
+// Drawings as files: opening a DXF drawing as the current one and saving the current one.
+
+#include <string>
+
+namespace shell {
+
+// True and the drawing current; false and the reason (nothing changed).
+bool openDrawing(const std::string& path, std::string& message);
+bool saveDrawing(const std::string& path, std::string& message);
+
+} // namespace shell

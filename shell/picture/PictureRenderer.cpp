@@ -1,0 +1,202 @@
+#include "shell/picture/PictureRenderer.h"
+
+#include "host/database/BlockTable.h"
+#include "host/database/LayerTable.h"
+#include "host/entities/Curve.h"
+#include "host/entities/LightweightPolyline.h"
+#include "host/entities/MText.h"
+#include "host/entities/PointEntity.h"
+#include "host/entities/Polyline2d.h"
+#include "host/entities/Text.h"
+#include "host/entities/Vertex.h"
+#include "shell/picture/Palette.h"
+#include "shell/picture/PixelTracer.h"
+#include "shell/picture/TextPainter.h"
+
+#include <iterator>
+
+namespace shell {
+namespace {
+
+// A planar polyline's segments with their widths, in its own plane.
+struct WideSegment {
+    host::Curve2d piece;
+    double startWidth = 0.0;
+    double endWidth = 0.0;
+};
+
+void strokePoints(cairo_t* cr, const std::vector<host::Point2d>& points)
+{
+    if (points.empty())
+        return;
+    cairo_new_path(cr);
+    cairo_move_to(cr, points.front().x, points.front().y);
+    for (const host::Point2d& p : points)
+        cairo_line_to(cr, p.x, p.y);
+    cairo_stroke(cr);
+}
+
+void fillPoints(cairo_t* cr, const std::vector<host::Point2d>& points)
+{
+    if (points.empty())
+        return;
+    cairo_new_path(cr);
+    cairo_move_to(cr, points.front().x, points.front().y);
+    for (const host::Point2d& p : points)
+        cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+}
+
+// A dashed box around the entity's extents, a few pixels out.
+void boxAround(cairo_t* cr, const host::Viewport& window, const host::Entity& entity)
+{
+    host::Extents3d box;
+    if (entity.getGeomExtents(box) != host::ErrorStatus::eOk || box.isEmpty())
+        return;
+    host::Extents2d seen;
+    for (const double x : {box.min.x, box.max.x})
+        for (const double y : {box.min.y, box.max.y})
+            for (const double z : {box.min.z, box.max.z})
+                seen.add(window.toPixels({x, y, z}));
+    seen = seen.grown(2.0);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, seen.min.x, seen.min.y, seen.max.x - seen.min.x, seen.max.y - seen.min.y);
+    cairo_stroke(cr);
+}
+
+} // namespace
+
+PictureRenderer::PictureRenderer(host::Database& database, const host::Viewport& window,
+                                 const host::DisplayMarks& marks)
+    : database_(database), window_(window), marks_(marks)
+{}
+
+bool PictureRenderer::isShown(const host::Entity& entity) const
+{
+    if (!entity.isVisible() || marks_.isUndrawn(entity.id()))
+        return false;
+    const auto* layer = dynamic_cast<const host::LayerTableRecord*>(database_.peek(entity.layerId()));
+    return layer == nullptr || (!layer->isOff() && !layer->isFrozen() && layer->colorIndex() >= 0);
+}
+
+PictureRenderer::Summary PictureRenderer::draw(cairo_t* cr, host::ProgressMeter* progress)
+{
+    Summary summary;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    std::vector<host::ObjectId> ids;
+    {
+        host::ObjectPtr<host::BlockTableRecord> space;
+        if (database_.openObject(space, database_.modelSpaceId(), host::OpenMode::Read) != host::ErrorStatus::eOk)
+            return summary;
+        ids = space->entityIds();
+    }
+    const bool counting =
+        progress != nullptr && !ids.empty() && progress->start("Drawing", static_cast<int>(ids.size()));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (counting)
+            progress->setPosition(static_cast<int>(i));
+        host::ObjectPtr<host::Entity> entity;
+        if (database_.openObject(entity, ids[i], host::OpenMode::Read) != host::ErrorStatus::eOk || !isShown(*entity))
+            continue;
+        const bool highlighted = marks_.isHighlighted(ids[i]);
+        const Rgb color = entityColor(*entity, database_);
+        cairo_set_source_rgb(cr, color.red, color.green, color.blue);
+        cairo_set_line_width(cr, lineWidthPixels(*entity, database_) + (highlighted ? 1.0 : 0.0));
+        cairo_set_dash(cr, kHighlightDash, highlighted ? static_cast<int>(std::size(kHighlightDash)) : 0, 0.0);
+        if (drawEntity(cr, *entity, highlighted, summary))
+            ++summary.drawn;
+        else
+            ++summary.skipped[entity->typeName()];
+    }
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    if (counting)
+        progress->stop();
+    return summary;
+}
+
+bool PictureRenderer::drawEntity(cairo_t* cr, const host::Entity& entity, bool highlighted, Summary& summary)
+{
+    std::vector<host::TextRun> runs;
+    if (const auto* text = dynamic_cast<const host::Text*>(&entity))
+        runs = text->layout();
+    else if (const auto* mtext = dynamic_cast<const host::MText*>(&entity))
+        runs = mtext->layout();
+    if (!runs.empty() || dynamic_cast<const host::Text*>(&entity) != nullptr) {
+        paintText(cr, window_, runs, summary.problem);
+        if (highlighted)
+            boxAround(cr, window_, entity);
+        return true;
+    }
+    if (const auto* point = dynamic_cast<const host::PointEntity*>(&entity)) {
+        const host::Point2d at = window_.toPixels(point->position());
+        cairo_new_path(cr);
+        cairo_arc(cr, at.x, at.y, kPointDotRadius, 0, 2 * host::kPi);
+        cairo_fill(cr);
+        if (highlighted)
+            boxAround(cr, window_, entity);
+        return true;
+    }
+    if (dynamic_cast<const host::LightweightPolyline*>(&entity) != nullptr ||
+        dynamic_cast<const host::Polyline2d*>(&entity) != nullptr) {
+        drawPolyline(cr, entity, highlighted);
+        return true;
+    }
+    if (const auto* curve = dynamic_cast<const host::Curve*>(&entity)) {
+        std::shared_ptr<const host::SpaceCurve> geometry;
+        if (curve->getSpaceCurve(geometry) != host::ErrorStatus::eOk)
+            return false;
+        strokePoints(cr, PixelTracer(window_).trace(*geometry));
+        return true;
+    }
+    return false;
+}
+
+void PictureRenderer::drawPolyline(cairo_t* cr, const host::Entity& polyline, bool highlighted)
+{
+    const auto& curve = static_cast<const host::Curve&>(polyline);
+    std::shared_ptr<const host::SpaceCurve> geometry;
+    if (curve.getSpaceCurve(geometry) != host::ErrorStatus::eOk || geometry->planar() == nullptr)
+        return;
+    std::vector<std::pair<double, double>> widths;
+    if (const auto* lw = dynamic_cast<const host::LightweightPolyline*>(&polyline)) {
+        for (const host::LwVertex& v : lw->vertices())
+            widths.emplace_back(v.startWidth, v.endWidth);
+    } else {
+        for (const host::ObjectId id : static_cast<const host::Polyline2d&>(polyline).vertexIds()) {
+            host::ObjectPtr<host::Vertex2d> vertex;
+            if (database_.openObject(vertex, id, host::OpenMode::Read) == host::ErrorStatus::eOk)
+                widths.emplace_back(vertex->startWidth(), vertex->endWidth());
+            else
+                widths.emplace_back(0.0, 0.0);
+        }
+    }
+    const host::PlanarForm& planar = *geometry->planar();
+    const PixelTracer tracer(window_);
+    std::vector<host::Point2d> thin;
+    const auto& segments = planar.composite().segments();
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const std::pair<double, double> w = i < widths.size() ? widths[i] : std::make_pair(0.0, 0.0);
+        if (w.first > 0.0 || w.second > 0.0) {
+            strokePoints(cr, thin);
+            thin.clear();
+            const std::vector<host::Point2d> outline = tracer.band(segments[i], planar.plane, w.first, w.second);
+            if (highlighted) {
+                std::vector<host::Point2d> closed = outline;
+                closed.push_back(outline.front());
+                strokePoints(cr, closed);
+            } else {
+                fillPoints(cr, outline);
+            }
+            continue;
+        }
+        tracer.tracePiece(segments[i], planar.plane, thin);
+    }
+    strokePoints(cr, thin);
+}
+
+} // namespace shell

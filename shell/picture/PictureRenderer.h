@@ -1,0 +1,47 @@
+#pragma once
+// The drawing as a picture: every visible model-space entity drawn with Cairo into the drawing window's pixels (the
+// current view in a window of SCREENSIZE pixels), on white paper. Curves by their own geometry, polylines with
+// their widths and bulges, texts by the host's glyph outlines, points as dots; highlighted entities dashed (texts
+// and points in a dashed box), undrawn ones left out. Linetypes are drawn continuous.
+
+#include "host/application/DisplayMarks.h"
+#include "host/application/ProgressMeter.h"
+#include "host/application/Viewport.h"
+#include "host/database/Database.h"
+#include "host/entities/Entity.h"
+
+#include <cairo.h>
+
+#include <map>
+#include <string>
+
+namespace shell {
+
+// Dashes of highlighted entities, in pixels.
+inline constexpr double kHighlightDash[] = {6.0, 4.0};
+// Radius of a point entity's dot, in pixels.
+inline constexpr double kPointDotRadius = 1.5;
+
+class PictureRenderer {
+public:
+    PictureRenderer(host::Database& database, const host::Viewport& window, const host::DisplayMarks& marks);
+
+    struct Summary {
+        int drawn = 0;
+        std::map<std::string, int> skipped; // kinds the picture does not draw, and how many
+        std::string problem;                // the last font that could not be read
+    };
+    // Paints the paper and the entities; the progress meter (when given) counts the entities.
+    Summary draw(cairo_t* cr, host::ProgressMeter* progress = nullptr);
+
+private:
+    bool drawEntity(cairo_t* cr, const host::Entity& entity, bool highlighted, Summary& summary);
+    void drawPolyline(cairo_t* cr, const host::Entity& polyline, bool highlighted);
+    bool isShown(const host::Entity& entity) const;
+
+    host::Database& database_;
+    const host::Viewport& window_;
+    const host::DisplayMarks& marks_;
+};
+
+} // namespace shell

@@ -50,7 +50,7 @@ Ellipse2d entityEllipse(Ellipse2d e)
 std::unique_ptr<Entity> edgeEntity(const Curve2d& edge, const Frame& frame, double elevation)
 {
     const auto lift = [&](const Point2d& p) { return frame.fromPlane(p, elevation); };
-    return std::visit(Overloaded{[&](const Linear2d& l) -> std::unique_ptr<Entity> {
+    return std::visit(Overloaded{[&](const Linear2d&) -> std::unique_ptr<Entity> {
                                      auto line = std::make_unique<Line>(lift(startPoint(edge)), lift(endPoint(edge)));
                                      line->setNormal(frame.normal());
                                      return line;

@@ -214,7 +214,7 @@ ErrorStatus Region::booleanOperation(RegionOperation operation, Region& other)
     const bool coplanar = isCodirectional(normal_, other.normal_) && isEqualLength(elevation_, other.elevation_);
     if (!coplanar && !isNull() && !other.isNull())
         return ErrorStatus::eNotApplicable;
-    if (ensureExact() != ErrorStatus::eOk || other.ensureExact() != ErrorStatus::eOk)
+    if (prepareExactForm() != ErrorStatus::eOk || other.prepareExactForm() != ErrorStatus::eOk)
         return ErrorStatus::eInvalidInput;
     exact::ExactResult result = exact::combineExact(*exact_, *other.exact_, kernelOperation(operation));
     if (!result.fault.ok())
@@ -286,7 +286,7 @@ void Region::adoptCheckedShape(exact::Shape shape)
     exact_.reset();
 }
 
-ErrorStatus Region::ensureExact() const
+ErrorStatus Region::prepareExactForm() const
 {
     if (exact_)
         return ErrorStatus::eOk;

@@ -37,6 +37,11 @@ public:
     double elevation() const { return elevation_; }
     ErrorStatus setElevation(double elevation);
 
+    // Builds the exact kernel's form now (booleans build it when first needed): kept while the region is unchanged
+    // and shared by its copies, so a region read from the drawing again and again is converted once.
+    // eInvalidInput when the kernel fails.
+    ErrorStatus prepareExactForm() const;
+
     // No faces: the region bounds nothing.
     bool isNull() const;
     int numFaces() const { return static_cast<int>(shape().faces.size()); }
@@ -58,7 +63,6 @@ public:
 private:
     // A shape known to be clean (from the kernel's own loops): kept without checking again.
     void adoptCheckedShape(exact::Shape shape);
-    ErrorStatus ensureExact() const;
 
     Vector3d normal_ = Vector3d::zAxis();
     double elevation_ = 0.0;

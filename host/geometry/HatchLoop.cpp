@@ -33,15 +33,6 @@ bool isFiniteEdge(const Curve2d& edge)
                       edge);
 }
 
-// Twice the signed area of the polygon through the points, taken about the first.
-double twicePolygonArea(const std::vector<Point2d>& points)
-{
-    double sum = 0.0;
-    for (std::size_t k = 1; k + 1 < points.size(); ++k)
-        sum += cross(points[k] - points[0], points[k + 1] - points[0]);
-    return sum;
-}
-
 bool edgesJoin(const std::vector<Curve2d>& edges)
 {
     Extents2d box;
@@ -165,11 +156,16 @@ std::optional<LoopOutline> loopOutline(const HatchLoop& loop)
     if (!chain)
         return std::nullopt;
     out.loop.vertices = chain->vertices;
-    out.signedArea = exact::signedArea(out.loop);
-    // The chords cut off what lies between them and the ellipse; its own closed form puts that back.
-    for (const Curve2d& edge : loop.edges)
-        if (const auto* e = std::get_if<Ellipse2d>(&edge))
-            out.signedArea += areaWithChord(edge) - 0.5 * twicePolygonArea(ellipseChordPoints(*e));
+    // Each edge's chord about the loop's start plus what lies between the edge and its chord, both from the edge's
+    // own values: an arc given by centre, radius and angles keeps its exact area however its end points round
+    // (at survey coordinates a circle's start point is not representable), and an ellipse its own.
+    const Point2d origin = startPoint(loop.edges.front());
+    double twice = 0.0;
+    for (const Curve2d& edge : loop.edges) {
+        twice += cross(startPoint(edge) - origin, endPoint(edge) - origin);
+        out.signedArea += areaWithChord(edge);
+    }
+    out.signedArea += 0.5 * twice;
     return out;
 }
 

@@ -61,7 +61,8 @@ void addConic(const ConicPiece2d& k, double y0, double y1, std::vector<Monotone>
 {
     const double phi = std::atan2(k.y.y, k.x.y);
     std::vector<double> cuts{0.0, k.sweep};
-    for (double extreme = normalizeAngle(phi); extreme < k.sweep; extreme += kPi)
+    // Extremes come every half turn: the first may lie a half turn before phi.
+    for (double extreme = std::fmod(normalizeAngle(phi), kPi); extreme < k.sweep; extreme += kPi)
         if (extreme > 0.0)
             cuts.push_back(extreme);
     std::sort(cuts.begin(), cuts.end());

@@ -3,6 +3,7 @@
 // check that every service closed what it opened.
 
 #include "host/application/Application.h"
+#include "host/database/BlockTable.h"
 #include "host/database/Database.h"
 #include "host/entities/Append.h"
 #include "host/entities/Arc.h"
@@ -38,6 +39,14 @@ public:
     {
         host::application().newDrawing();
         return host::application().workingDatabase();
+    }
+
+    // The entities model space holds (erased ones left out).
+    std::size_t entityCount()
+    {
+        host::ObjectPtr<host::BlockTableRecord> space;
+        EXPECT_EQ(db.openObject(space, db.modelSpaceId(), host::OpenMode::Read), host::ErrorStatus::eOk);
+        return space ? space->entityIds().size() : 0;
     }
 
     template <class T>

@@ -166,8 +166,9 @@ TEST(HatchEvaluation, RefusesWhatCannotBeDrawn)
     for (const Case& c : cases) {
         EXPECT_EQ(c.hatch->evaluateHatch(), c.status) << c.name;
         double area = -1;
-        if (c.status == S::eOk)
+        if (c.status == S::eOk) {
             EXPECT_EQ(c.hatch->getArea(area), S::eOk) << c.name;
+        }
     }
     double area = -1;
     EXPECT_EQ(hatchOf({square, crossing})->getArea(area), S::eHatchEvaluationFailed);

@@ -1,6 +1,6 @@
-#include "GeometryCases.h"
-
 #include "host/geometry/HatchLoop.h"
+
+#include "GeometryCases.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +95,8 @@ TEST(HatchLoop, LoopsFromBoundaryCurvesInAnyOrderAndDirection)
     for (const auto& at : kPlacements) {
         const Point2d o = Point2d() + at.offset;
         const auto p = [&](double x, double y) { return o + Vector2d(x, y); };
-        std::vector<Composite2d> square{segment(p(0, 0), p(4, 0)), segment(p(4, 4), p(4, 0)),
-                                        segment(p(4, 4), p(0, 4)), segment(p(0, 0), p(0, 4))};
+        std::vector<Composite2d> square{segment(p(0, 0), p(4, 0)), segment(p(4, 4), p(4, 0)), segment(p(4, 4), p(0, 4)),
+                                        segment(p(0, 0), p(0, 4))};
         std::mt19937 rng(7);
         for (int shuffle = 0; shuffle < 6; ++shuffle) {
             std::shuffle(square.begin(), square.end(), rng);
@@ -110,10 +110,9 @@ TEST(HatchLoop, LoopsFromBoundaryCurvesInAnyOrderAndDirection)
         }
 
         // A quarter disc: two lines and a clockwise arc, the arc given last.
-        const auto quarter =
-            loopsFromBoundary({segment(p(0, 4), p(0, 0)), segment(p(0, 0), p(4, 0)),
-                               piece(Arc2d{p(0, 0), 4, kPi / 2, -kPi / 2})},
-                              kLoopDefault);
+        const auto quarter = loopsFromBoundary(
+            {segment(p(0, 4), p(0, 0)), segment(p(0, 0), p(4, 0)), piece(Arc2d{p(0, 0), 4, kPi / 2, -kPi / 2})},
+            kLoopDefault);
         ASSERT_TRUE(quarter && quarter->size() == 1);
         expectChained(quarter->front().loop, "quarter disc");
         EXPECT_NEAR(areaOf(quarter->front().loop), 4 * kPi, 1e-9) << at.name;
@@ -149,8 +148,10 @@ TEST(HatchLoop, LoopsFromBoundaryCurvesInAnyOrderAndDirection)
 TEST(HatchLoop, MirroringKeepsTheAreaAndReversesTheSense)
 {
     const HatchLoop loop{kLoopPolyline, {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {0, 1}, {}};
-    const HatchLoop edges = edgeLoop({Arc2d{{0, 0}, 1, -kPi / 3, 2 * kPi / 3}, Arc2d{{1, 0}, 1, 2 * kPi / 3, 2 * kPi / 3},
-                                      });
+    const HatchLoop edges = edgeLoop({
+        Arc2d{{0, 0}, 1, -kPi / 3, 2 * kPi / 3},
+        Arc2d{{1, 0}, 1, 2 * kPi / 3, 2 * kPi / 3},
+    });
     const PlanMap mirror{{10, 0}, {-1, 0}, {0, 1}};
     for (const HatchLoop* l : {&loop, &edges}) {
         const double before = loopOutline(*l)->signedArea;

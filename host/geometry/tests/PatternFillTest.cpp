@@ -1,6 +1,6 @@
-#include "GeometryCases.h"
-
 #include "host/geometry/PatternFill.h"
+
+#include "GeometryCases.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(PatternFill, LinesFillWhatOddlyManyLoopsSurround)
             {"island in the hole filled again",
              {square(o, 0, 0, 10, 10), square(o, 2, 2, 8, 8), square(o, 4, 4, 6, 6)},
              {},
-             16,
+             18, // two lines cross all three: three pieces each
              100 - 36 + 4},
             {"dashes of one, gaps of one", {square(o, 0, 0, 10, 10)}, {1, -1}, 50, 50},
             {"dots every two", {square(o, 0, 0, 10, 10)}, {0, -2}, 50, 0},
@@ -74,8 +74,8 @@ TEST(PatternFill, LinesThroughVerticesStayInside)
         const Point2d o = Point2d() + at.offset;
         const auto p = [&](double x, double y) { return o + Vector2d(x, y); };
         const std::vector<Curve2d> diamond{Linear2d::segment(p(0, -4), p(4, 0)), Linear2d::segment(p(4, 0), p(0, 4)),
-                                           Linear2d::segment(p(0, 4), p(-4, 0)), Arc2d{p(-2, -2), std::sqrt(8.0),
-                                                                                       3 * kPi / 4, kPi}};
+                                           Linear2d::segment(p(0, 4), p(-4, 0)),
+                                           Arc2d{p(-2, -2), std::sqrt(8.0), 3 * kPi / 4, kPi}};
         const auto pieces = patternPieces({diamond}, {{0.0, o, {0.3, 1}, {}}}, 100000);
         ASSERT_TRUE(pieces);
         EXPECT_EQ(pieces->size(), 8u) << at.name << ": lines y = -4 .. 3; y = 4 only touches the top corner";
@@ -96,15 +96,19 @@ TEST(PatternFill, PiecesEndOnArcs)
 {
     for (const auto& at : kPlacements) {
         const Point2d centre = Point2d(3, -2) + at.offset;
-        for (const double degrees : {0.0, 30.0, 45.0, 90.0, 137.0}) {
-            const PatternLine family{degrees * kPi / 180, Point2d() + at.offset, {0.25, 0.7}, {}};
-            const auto pieces = patternPieces({{Arc2d::circle(centre, 5)}}, {family}, 100000);
-            ASSERT_TRUE(pieces);
-            EXPECT_GE(pieces->size(), 13u) << at.name << " " << degrees;
-            for (const PatternPiece& piece : *pieces)
-                for (const Point2d& end : {piece.start, piece.end})
-                    EXPECT_NEAR(distance(end, centre), 5.0, 1e-8) << at.name << " " << degrees;
-        }
+        // Circles starting anywhere, run either way: their highest and lowest points fall anywhere along them.
+        for (const double start : {0.0, 2.5, 4.0})
+            for (const double sweep : {kTwoPi, -kTwoPi})
+                for (const double degrees : {0.0, 30.0, 45.0, 90.0, 137.0, 200.0}) {
+                    const PatternLine family{degrees * kPi / 180, Point2d() + at.offset, {0.25, 0.7}, {}};
+                    const auto pieces = patternPieces({{Arc2d{centre, 5, start, sweep}}}, {family}, 100000);
+                    ASSERT_TRUE(pieces);
+                    EXPECT_GE(pieces->size(), 13u) << at.name << " " << degrees;
+                    for (const PatternPiece& piece : *pieces)
+                        for (const Point2d& end : {piece.start, piece.end})
+                            EXPECT_NEAR(distance(end, centre), 5.0, 1e-8)
+                                << at.name << " " << degrees << " from " << start << " by " << sweep;
+                }
     }
 }
 

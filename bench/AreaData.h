@@ -4,6 +4,8 @@
 
 #include "host/geometry/exact/Shape.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <vector>
 
@@ -56,6 +58,12 @@ inline std::vector<Loop> hatchLoops(int n)
         loops.push_back(island);
     }
     return loops;
+}
+
+// The boolean cases: n edges (half arcs, half segments) by operation (0 unite, 1 intersect, 2 subtract).
+inline void booleanCases(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})->ArgNames({"n", "op"})->Unit(benchmark::kMillisecond);
 }
 
 } // namespace bench

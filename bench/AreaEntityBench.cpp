@@ -49,14 +49,8 @@ void regionEntityBoolean(benchmark::State& state, bool rounded)
 
 void RegionEntityBoolean(benchmark::State& state) { regionEntityBoolean(state, false); }
 void RegionEntityBooleanRounded(benchmark::State& state) { regionEntityBoolean(state, true); }
-BENCHMARK(RegionEntityBoolean)
-    ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
-    ->ArgNames({"n", "op"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(RegionEntityBooleanRounded)
-    ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
-    ->ArgNames({"n", "op"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RegionEntityBoolean)->Apply(bench::booleanCases);
+BENCHMARK(RegionEntityBooleanRounded)->Apply(bench::booleanCases);
 
 terrain::EntityId addLoop(host::Database& db, const host::exact::Loop& loop)
 {

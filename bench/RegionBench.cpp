@@ -128,19 +128,9 @@ void rawBoolean(benchmark::State& state, bool fromDoubles)
 void RegionBooleanRawCgal(benchmark::State& state) { rawBoolean(state, false); }
 void RegionBooleanRawCgalFromDoubles(benchmark::State& state) { rawBoolean(state, true); }
 
-// Edges n (half arcs, half segments) by operation (0 unite, 1 intersect, 2 subtract).
-BENCHMARK(RegionBooleanOurs)
-    ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
-    ->ArgNames({"n", "op"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(RegionBooleanRawCgal)
-    ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
-    ->ArgNames({"n", "op"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(RegionBooleanRawCgalFromDoubles)
-    ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
-    ->ArgNames({"n", "op"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RegionBooleanOurs)->Apply(bench::booleanCases);
+BENCHMARK(RegionBooleanRawCgal)->Apply(bench::booleanCases);
+BENCHMARK(RegionBooleanRawCgalFromDoubles)->Apply(bench::booleanCases);
 
 void HatchAreaExact(benchmark::State& state)
 {

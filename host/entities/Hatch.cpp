@@ -1,17 +1,14 @@
 #include "host/entities/Hatch.h"
 
 #include "host/database/Database.h"
-#include "host/entities/Arc.h"
-#include "host/entities/Circle.h"
 #include "host/entities/Curve.h"
-#include "host/entities/Ellipse.h"
 #include "host/entities/HatchPatterns.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/Line.h"
+#include "host/entities/PlanPieceEntity.h"
 #include "host/entities/PlanarPath.h"
 #include "host/entities/PointEntity.h"
 #include "host/geometry/Frame.h"
-#include "host/geometry/Overloaded.h"
 #include "host/geometry/exact/HatchArea.h"
 
 #include <cmath>
@@ -21,56 +18,11 @@ namespace host {
 
 namespace {
 
-exact::IslandStyle islandStyle(HatchStyle style)
-{
-    switch (style) {
-    case HatchStyle::Outer:
-        return exact::IslandStyle::Outer;
-    case HatchStyle::Ignore:
-        return exact::IslandStyle::Ignore;
-    case HatchStyle::Normal:
-        break;
-    }
-    return exact::IslandStyle::Normal;
-}
-
-// The same points as an ellipse entity takes them: ratio in (0, 1], running counter-clockwise.
-Ellipse2d entityEllipse(Ellipse2d e)
-{
-    if (e.ratio < 0.0) // a mirrored minor axis is the same ellipse run with the parameter negated
-        e = {e.centre, e.major, -e.ratio, -e.startParam, -e.sweep};
-    if (e.ratio > 1.0) // the minor axis is the longer one: it becomes the major, a quarter turn on
-        e = {e.centre, e.minor(), 1.0 / e.ratio, e.startParam - kPi / 2.0, e.sweep};
-    if (e.sweep < 0.0)
-        e = {e.centre, e.major, e.ratio, e.startParam + e.sweep, -e.sweep};
-    return e;
-}
-
-// One edge of a loop as an entity in the plane (frame, elevation).
-std::unique_ptr<Entity> edgeEntity(const Curve2d& edge, const Frame& frame, double elevation)
-{
-    const auto lift = [&](const Point2d& p) { return frame.fromPlane(p, elevation); };
-    return std::visit(Overloaded{[&](const Linear2d&) -> std::unique_ptr<Entity> {
-                                     auto line = std::make_unique<Line>(lift(startPoint(edge)), lift(endPoint(edge)));
-                                     line->setNormal(frame.normal());
-                                     return line;
-                                 },
-                                 [&](const Arc2d& a) -> std::unique_ptr<Entity> {
-                                     if (a.isFullCircle())
-                                         return std::make_unique<Circle>(lift(a.centre), frame.normal(), a.radius);
-                                     // A clockwise arc is made counter-clockwise from its end point to its start point.
-                                     const double from = a.sweep > 0.0 ? a.startAngle : a.startAngle + a.sweep;
-                                     return std::make_unique<Arc>(lift(a.centre), frame.normal(), a.radius, from,
-                                                                  from + std::fabs(a.sweep));
-                                 },
-                                 [&](const Ellipse2d& given) -> std::unique_ptr<Entity> {
-                                     const Ellipse2d e = entityEllipse(given);
-                                     return std::make_unique<Ellipse>(lift(e.centre), frame.normal(),
-                                                                      frame.toWorld(Vector3d(e.major)), e.ratio,
-                                                                      e.startParam, e.startParam + e.uEnd());
-                                 }},
-                      edge);
-}
+static_assert(int(HatchStyle::Normal) == int(exact::IslandStyle::Normal) &&
+                  int(HatchStyle::Outer) == int(exact::IslandStyle::Outer) &&
+                  int(HatchStyle::Ignore) == int(exact::IslandStyle::Ignore),
+              "the hatch's island styles are the kernel's");
+exact::IslandStyle islandStyle(HatchStyle style) { return static_cast<exact::IslandStyle>(style); }
 
 } // namespace
 
@@ -337,7 +289,7 @@ std::vector<std::unique_ptr<Entity>> Hatch::boundaryEntities() const
         const HatchLoop& loop = record.loop;
         if (!loop.isPolyline()) {
             for (const Curve2d& edge : loop.edges)
-                entities.push_back(edgeEntity(edge, frame, elevation_));
+                entities.push_back(planPieceEntity(edge, frame, elevation_));
             continue;
         }
         auto polyline = std::make_unique<LightweightPolyline>();

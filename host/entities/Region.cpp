@@ -1,9 +1,7 @@
 #include "host/entities/Region.h"
 
-#include "host/entities/Arc.h"
-#include "host/entities/Circle.h"
 #include "host/entities/Curve.h"
-#include "host/entities/Line.h"
+#include "host/entities/PlanPieceEntity.h"
 #include "host/entities/PlanarPath.h"
 #include "host/geometry/Bulge.h"
 #include "host/geometry/ExactPlanCurves.h"
@@ -18,17 +16,13 @@ namespace host {
 
 namespace {
 
+static_assert(int(RegionOperation::Unite) == int(exact::BooleanOperation::Unite) &&
+                  int(RegionOperation::Intersect) == int(exact::BooleanOperation::Intersect) &&
+                  int(RegionOperation::Subtract) == int(exact::BooleanOperation::Subtract),
+              "the region's operations are the kernel's");
 exact::BooleanOperation kernelOperation(RegionOperation operation)
 {
-    switch (operation) {
-    case RegionOperation::Intersect:
-        return exact::BooleanOperation::Intersect;
-    case RegionOperation::Subtract:
-        return exact::BooleanOperation::Subtract;
-    case RegionOperation::Unite:
-        break;
-    }
-    return exact::BooleanOperation::Unite;
+    return static_cast<exact::BooleanOperation>(operation);
 }
 
 // A curve lying in a level plane: its plan form in the world XY plane and the plane's elevation. Nothing for a
@@ -80,28 +74,19 @@ std::optional<Arc2d> wholeCircle(const exact::Loop& loop)
     return circle;
 }
 
-// One loop's edges as entities in the plane (frame, elevation).
+// One loop's edges as entities in the plane (frame, elevation); a loop that is one circle as that circle.
 void addLoopEntities(const exact::Loop& loop, const Frame& frame, double elevation,
                      std::vector<std::unique_ptr<Entity>>& out)
 {
-    const auto lift = [&](const Point2d& p) { return frame.fromPlane(p, elevation); };
     if (const std::optional<Arc2d> circle = wholeCircle(loop)) {
-        out.push_back(std::make_unique<Circle>(lift(circle->centre), frame.normal(), circle->radius));
+        out.push_back(planPieceEntity(Arc2d::circle(circle->centre, circle->radius), frame, elevation));
         return;
     }
     const auto& v = loop.vertices;
     for (std::size_t i = 0; i < v.size(); ++i) {
-        const Point2d p{v[i].x, v[i].y}, q{v[(i + 1) % v.size()].x, v[(i + 1) % v.size()].y};
-        const BulgeSegment s = segmentFromBulge(p, q, v[i].bulge);
-        if (s.kind != BulgeSegmentCase::Arc) {
-            auto line = std::make_unique<Line>(lift(p), lift(q));
-            line->setNormal(frame.normal());
-            out.push_back(std::move(line));
-            continue;
-        }
-        const Arc2d& a = std::get<Arc2d>(s.curve);
-        const double from = a.sweep > 0.0 ? a.startAngle : a.startAngle + a.sweep;
-        out.push_back(std::make_unique<Arc>(lift(a.centre), frame.normal(), a.radius, from, from + std::fabs(a.sweep)));
+        const exact::LoopVertex& next = v[(i + 1) % v.size()];
+        out.push_back(
+            planPieceEntity(segmentFromBulge({v[i].x, v[i].y}, {next.x, next.y}, v[i].bulge).curve, frame, elevation));
     }
 }
 
@@ -183,7 +168,10 @@ ErrorStatus Region::setElevation(double elevation)
     return std::isfinite(elevation) ? assign(elevation_, elevation) : ErrorStatus::eInvalidInput;
 }
 
-bool Region::isNull() const { return rounded_ ? shape_.faces.empty() : exact::isEmpty(*exact_); }
+bool Region::holdsNothing() const { return rounded_ ? shape_.faces.empty() : exact::isEmpty(*exact_); }
+
+// By the loops as doubles: a sliver the exact form keeps may round to nothing, and then there is nothing to draw.
+bool Region::isNull() const { return shape().faces.empty(); }
 
 ErrorStatus Region::getArea(double& area) const
 {
@@ -212,14 +200,14 @@ ErrorStatus Region::booleanOperation(RegionOperation operation, Region& other)
     if (const ErrorStatus status = other.checkWrite(); status != ErrorStatus::eOk)
         return status;
     const bool coplanar = isCodirectional(normal_, other.normal_) && isEqualLength(elevation_, other.elevation_);
-    if (!coplanar && !isNull() && !other.isNull())
+    if (!coplanar && !holdsNothing() && !other.holdsNothing())
         return ErrorStatus::eNotApplicable;
     if (prepareExactForm() != ErrorStatus::eOk || other.prepareExactForm() != ErrorStatus::eOk)
         return ErrorStatus::eInvalidInput;
     exact::ExactResult result = exact::combineExact(*exact_, *other.exact_, kernelOperation(operation));
     if (!result.fault.ok())
         return ErrorStatus::eInvalidInput;
-    if (isNull()) { // a null region takes the other's plane
+    if (holdsNothing()) { // a null region takes the other's plane
         normal_ = other.normal_;
         elevation_ = other.elevation_;
     }

@@ -63,6 +63,8 @@ public:
 private:
     // A shape known to be clean (from the kernel's own loops): kept without checking again.
     void adoptCheckedShape(exact::Shape shape);
+    // Whichever form is at hand is empty (no rounding: a sliver of the exact form counts as something).
+    bool holdsNothing() const;
 
     Vector3d normal_ = Vector3d::zAxis();
     double elevation_ = 0.0;

@@ -31,8 +31,9 @@ bool appendPiece(const Curve2d& piece, const Point2d& start, EllipticPieces elli
                                  },
                                  [&](const Arc2d& a) {
                                      if (a.isFullCircle()) {
-                                         // No single bulge draws a whole turn: two half circles.
-                                         const Point2d half = a.pointAt(kPi);
+                                         // No single bulge draws a whole turn: two half circles, split at the
+                                         // start's antipode (a sine of pi would tilt the diameter).
+                                         const Point2d half = a.centre + (a.centre - start);
                                          out.push_back({start.x, start.y, a.sense()});
                                          out.push_back({half.x, half.y, a.sense()});
                                      } else {

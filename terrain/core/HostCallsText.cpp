@@ -42,8 +42,6 @@ std::optional<host::Extents3d> geometricExtents(const Drawing& drawing, EntityId
     return box;
 }
 
-ErrorStatus eraseEntity(const Drawing& drawing, EntityId id) { return drawing.database().erase(id); }
-
 namespace {
 
 // Runs the change on a single-line or a multi-line text open for write.

@@ -1,6 +1,6 @@
 #pragma once
 // The facade's calls for texts and text styles: making single-line text, the text style table, the properties
-// of text entities, extents and erasing.
+// of text entities, extents (erasing is HostCallsPieces.h's).
 
 #include "host/core/Status.h"
 #include "host/geometry/Extents.h"
@@ -30,7 +30,6 @@ std::optional<EntityId> appendText(const Drawing& drawing, const NewText& text);
 
 // The world box of an entity's geometry; nothing when it cannot be opened or has none.
 std::optional<host::Extents3d> geometricExtents(const Drawing& drawing, EntityId id);
-host::ErrorStatus eraseEntity(const Drawing& drawing, EntityId id);
 
 // The height of a single-line text or the text height of a multi-line text; eWrongObjectType for other kinds.
 host::ErrorStatus setTextHeight(const Drawing& drawing, EntityId id, double height);

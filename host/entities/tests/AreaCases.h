@@ -8,6 +8,7 @@
 #include "host/entities/Circle.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/Line.h"
+#include "host/geometry/exact/tests/ExactCases.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +18,21 @@
 
 namespace host::testing {
 
-struct Placement {
-    const char* name;
-    double x, y;
-};
-// Near the origin, and at survey coordinates where one unit in the last place is about 4.7e-10.
-inline constexpr Placement kPlacements[] = {{"origin", 0.0, 0.0}, {"survey", 3.5e6, 5e5}};
+using exact::testing::booleanAccuracy;
+using exact::testing::kPlacements;
+using exact::testing::lensArea;
+using exact::testing::Placement;
 
-// Relative accuracy of exact areas (closed forms) and of areas after a boolean (vertices rounded once).
+// Relative accuracy of exact areas of entities (closed forms; edge loops sum per edge).
 inline constexpr double kAreaAccuracy = 1e-12;
-inline double booleanAccuracy(const Placement& at) { return at.x == 0.0 ? 1e-12 : 1e-9; }
 
-inline double lensArea(double r1, double r2, double d)
+// The area an entity reports, or -1 when it refuses.
+template <class T>
+double areaOf(const T& entity)
 {
-    const double a1 = std::acos((d * d + r1 * r1 - r2 * r2) / (2 * d * r1));
-    const double a2 = std::acos((d * d + r2 * r2 - r1 * r1) / (2 * d * r2));
-    return r1 * r1 * (a1 - std::sin(2 * a1) / 2) + r2 * r2 * (a2 - std::sin(2 * a2) / 2);
+    double area = -1.0;
+    EXPECT_EQ(entity.getArea(area), ErrorStatus::eOk);
+    return area;
 }
 
 // A drawing whose tests build their entities at one placement and check that nothing stays open.

@@ -1,7 +1,8 @@
+#include "host/entities/Hatch.h"
+
 #include "AreaCases.h"
 
 #include "host/entities/Ellipse.h"
-#include "host/entities/Hatch.h"
 #include "host/entities/HatchPatterns.h"
 #include "host/entities/PointEntity.h"
 #include "host/geometry/Tolerance.h"
@@ -33,13 +34,6 @@ std::unique_ptr<Hatch> hatchOf(const std::vector<HatchLoop>& loops, HatchStyle s
     return hatch;
 }
 
-double areaOf(const Hatch& hatch)
-{
-    double area = -1.0;
-    EXPECT_EQ(hatch.getArea(area), S::eOk);
-    return area;
-}
-
 TEST(HatchArea, ExactWithArcsAndIslandsWhateverTheirOrderAndTypeWords)
 {
     for (const Placement& at : kPlacements) {
@@ -50,7 +44,8 @@ TEST(HatchArea, ExactWithArcsAndIslandsWhateverTheirOrderAndTypeWords)
         const HatchLoop hole = edgeLoop({Arc2d::circle(d.q(5, 5), 2)});
         const HatchLoop holeMarkedExternal = edgeLoop({Arc2d{d.q(5, 5), 2, 1.0, -kTwoPi}}, kLoopExternal);
         const HatchLoop inner = polylineLoop({d.q(4, 4), d.q(6, 4), d.q(6, 6), d.q(4, 6)}, {0, 0, 0, 0});
-        const HatchLoop lens = edgeLoop({Arc2d{d.q(0, 0), 1, -kPi / 3, 2 * kPi / 3}, Arc2d{d.q(1, 0), 1, 2 * kPi / 3, 2 * kPi / 3}});
+        const HatchLoop lens =
+            edgeLoop({Arc2d{d.q(0, 0), 1, -kPi / 3, 2 * kPi / 3}, Arc2d{d.q(1, 0), 1, 2 * kPi / 3, 2 * kPi / 3}});
         const HatchLoop rounded = polylineLoop({d.q(0, 0), d.q(4, 0), d.q(4, 4), d.q(0, 4)}, {0, 1});
         struct Case {
             const char* name;
@@ -62,19 +57,21 @@ TEST(HatchArea, ExactWithArcsAndIslandsWhateverTheirOrderAndTypeWords)
             {"square with a circular hole", {square, hole}, HatchStyle::Normal, 100 - 4 * kPi},
             {"the hole first", {hole, square}, HatchStyle::Normal, 100 - 4 * kPi},
             {"type words say the opposite", {holeMarkedExternal, square}, HatchStyle::Normal, 100 - 4 * kPi},
-            {"annulus", {edgeLoop({Arc2d::circle(d.q(0, 0), 5)}), edgeLoop({Arc2d::circle(d.q(0, 0), 2)})},
-             HatchStyle::Normal, 21 * kPi},
+            {"annulus",
+             {edgeLoop({Arc2d::circle(d.q(0, 0), 5)}), edgeLoop({Arc2d::circle(d.q(0, 0), 2)})},
+             HatchStyle::Normal,
+             21 * kPi},
             {"island in the hole, normal", {inner, hole, square}, HatchStyle::Normal, 100 - 4 * kPi + 4},
             {"island in the hole, outer", {inner, hole, square}, HatchStyle::Outer, 100 - 4 * kPi},
             {"island in the hole, ignore", {inner, hole, squareMarkedExternal}, HatchStyle::Ignore, 100},
             {"lens of two arcs", {lens}, HatchStyle::Normal, lensArea(1, 1, 1)},
             {"lone loop not marked external", {rounded}, HatchStyle::Normal, 16 + 2 * kPi},
             {"lone clockwise loop", {edgeLoop({Arc2d{d.q(0, 0), 3, 0, -kTwoPi}})}, HatchStyle::Normal, 9 * kPi},
-            {"whole ellipse", {edgeLoop({Ellipse2d{d.q(0, 0), {4, 0}, 0.25, 0, kTwoPi}})}, HatchStyle::Normal,
-             4 * kPi},
+            {"whole ellipse", {edgeLoop({Ellipse2d{d.q(0, 0), {4, 0}, 0.25, 0, kTwoPi}})}, HatchStyle::Normal, 4 * kPi},
         };
         for (const Case& c : cases)
-            EXPECT_NEAR(areaOf(*hatchOf(c.loops, c.style)), c.area, kAreaAccuracy * c.area) << at.name << ": " << c.name;
+            EXPECT_NEAR(areaOf(*hatchOf(c.loops, c.style)), c.area, kAreaAccuracy * c.area)
+                << at.name << ": " << c.name;
     }
 }
 
@@ -250,7 +247,8 @@ TEST(HatchTransform, AreaPatternAndExtentsFollow)
         auto hatch = hatchOf({polylineLoop({d.q(0, 0), d.q(4, 0), d.q(4, 4), d.q(0, 4)}, {0, 1}),
                               edgeLoop({Arc2d::circle(d.q(2, 2), 1)})});
         const double before = areaOf(*hatch);
-        const Matrix3d move = Matrix3d::translation({10, -5, 0}) * Matrix3d::rotation(kPi / 2, Vector3d::zAxis(), d.p(0, 0)) *
+        const Matrix3d move = Matrix3d::translation({10, -5, 0}) *
+                              Matrix3d::rotation(kPi / 2, Vector3d::zAxis(), d.p(0, 0)) *
                               Matrix3d::scaling(2.0, d.p(0, 0));
         ASSERT_EQ(hatch->transformBy(move), S::eOk);
         EXPECT_NEAR(areaOf(*hatch), 4 * before, 1e-9 * before) << at.name;
@@ -276,8 +274,8 @@ TEST(HatchTransform, AreaPatternAndExtentsFollow)
 TEST(HatchExplode, PatternLinesOrTheBoundaryOfAFill)
 {
     const AreaDrawing d(kPlacements[1]);
-    auto hatch = hatchOf({polylineLoop({d.q(0, 0), d.q(10, 0), d.q(10, 10), d.q(0, 10)}),
-                          edgeLoop({Arc2d::circle(d.q(5, 5), 2)})});
+    auto hatch = hatchOf(
+        {polylineLoop({d.q(0, 0), d.q(10, 0), d.q(10, 10), d.q(0, 10)}), edgeLoop({Arc2d::circle(d.q(5, 5), 2)})});
     hatch->setColorIndex(3);
     std::vector<PatternPiece> lines;
     ASSERT_EQ(hatch->getPatternPieces(lines), S::eOk);

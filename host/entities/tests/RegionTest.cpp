@@ -1,7 +1,8 @@
 #include "host/entities/Region.h"
-#include "host/geometry/exact/LoopArea.h"
 
 #include "AreaCases.h"
+
+#include "host/geometry/exact/LoopArea.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,6 @@ std::vector<std::unique_ptr<Region>> regionsOf(Database& db, const std::vector<O
     std::vector<std::unique_ptr<Region>> regions;
     EXPECT_EQ(Region::createFromCurves(curves, regions), S::eOk);
     return regions;
-}
-
-double areaOf(const Region& region)
-{
-    double area = -1.0;
-    EXPECT_EQ(region.getArea(area), S::eOk);
-    return area;
 }
 
 // Closed loops of curves in any order and direction, each a region in the order of the earliest curve it uses;
@@ -101,6 +95,12 @@ TEST(RegionBoolean, RefusalsLeaveBothUnchanged)
     exact::Shape crossing{{exact::Face{exact::Loop{{{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}}}, {}}}};
     EXPECT_EQ(bowTie.setShape(crossing), S::eInvalidInput);
     EXPECT_TRUE(bowTie.isNull());
+    // A disc less the square it is inscribed in leaves nothing: no sliver of the exact form stays to be drawn.
+    auto inscribed = regionsOf(d.db, {d.circle(10, 10, 1), d.rectangle(9, 9, 11, 11)});
+    ASSERT_EQ(inscribed.size(), 2u);
+    ASSERT_EQ(inscribed[0]->booleanOperation(RegionOperation::Subtract, *inscribed[1]), S::eOk);
+    EXPECT_TRUE(inscribed[0]->isNull());
+    EXPECT_EQ(inscribed[0]->numFaces(), 0);
     // A database-resident region changes only while open for write.
     const ObjectId id = d.add(std::move(regions[0]));
     ObjectPtr<Region> read;

@@ -16,6 +16,7 @@ namespace terrain {
 namespace {
 
 using testing::Drawing;
+using testing::idList;
 using testing::kPlaces;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -24,20 +25,8 @@ constexpr double kPi = 3.14159265358979323846;
 // vertices, so survey coordinates lose nothing).
 constexpr double kRelativeArea = 1e-12;
 
-double lensArea(double r1, double r2, double d)
-{
-    const double a1 = std::acos((d * d + r1 * r1 - r2 * r2) / (2 * d * r1));
-    const double a2 = std::acos((d * d + r2 * r2 - r1 * r1) / (2 * d * r2));
-    return r1 * r1 * (a1 - std::sin(2 * a1) / 2) + r2 * r2 * (a2 - std::sin(2 * a2) / 2);
-}
-
-IdArray ids(std::initializer_list<EntityId> list)
-{
-    IdArray a;
-    for (const EntityId id : list)
-        a.append(id);
-    return a;
-}
+// The lens two unit circles a unit apart have in common.
+const double kUnitLens = 2 * kPi / 3 - std::sqrt(3.0) / 2;
 
 // A figure drawn at a place: its boundary entities, and the area a hatch of them covers.
 struct AreaCase {
@@ -69,7 +58,7 @@ std::vector<AreaCase> areaCases()
              return std::vector<EntityId>{d.arc(at(o, 0, 0), 1, -kPi / 3, kPi / 3),
                                           d.arc(at(o, 1, 0), 1, 2 * kPi / 3, 4 * kPi / 3)};
          },
-         lensArea(1, 1, 1)},
+         kUnitLens},
         {"half disc as a polyline with a bulge",
          [=](Drawing& d, const Point3& o) {
              return std::vector<EntityId>{d.lw({q(o, -2, 0), q(o, 2, 0)}, {1.0, 0.0}, true)};
@@ -220,7 +209,7 @@ TEST(Hatches, BoundaryToEntities)
     ASSERT_EQ(hatch->appendLoop(polyline), host::ErrorStatus::eOk);
     const EntityId id = d.add(std::move(hatch));
 
-    IdArray made = ids({EntityId(), EntityId()});
+    IdArray made = idList({EntityId(), EntityId()});
     ASSERT_EQ(d.closed(hatchBoundaryToEntities(id, made)), 1);
     ASSERT_EQ(made.count(), 4);
     {
@@ -250,7 +239,7 @@ TEST(Hatches, AreaFallsBackToTheBoundaryObjectsNested)
         const EntityId outer = d.circle({o.x, o.y, 0}, 3);
         const EntityId island = d.circle({o.x, o.y, 0}, 1);
         EntityId id;
-        ASSERT_EQ(d.closed(createHatchFromIds(ids({outer, island}), "ANSI31", 1, 0, id)), 1);
+        ASSERT_EQ(d.closed(createHatchFromIds(idList({outer, island}), "ANSI31", 1, 0, id)), 1);
         {
             host::ObjectPtr<host::Hatch> hatch;
             ASSERT_EQ(d.db.openObject(hatch, id, host::OpenMode::Write), host::ErrorStatus::eOk);

@@ -11,6 +11,7 @@ namespace terrain {
 namespace {
 
 using testing::Drawing;
+using testing::idList;
 using testing::kPlaces;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -19,20 +20,8 @@ constexpr double kPi = 3.14159265358979323846;
 // the rounding of about 5e-10 per vertex on figures of a few units.
 double accuracy(const Point3& place) { return place.x == 0.0 ? 1e-12 : 1e-8; }
 
-double lensArea(double r1, double r2, double d)
-{
-    const double a1 = std::acos((d * d + r1 * r1 - r2 * r2) / (2 * d * r1));
-    const double a2 = std::acos((d * d + r2 * r2 - r1 * r1) / (2 * d * r2));
-    return r1 * r1 * (a1 - std::sin(2 * a1) / 2) + r2 * r2 * (a2 - std::sin(2 * a2) / 2);
-}
-
-IdArray ids(std::initializer_list<EntityId> list)
-{
-    IdArray a;
-    for (const EntityId id : list)
-        a.append(id);
-    return a;
-}
+// The lens two unit circles a unit apart have in common.
+const double kUnitLens = 2 * kPi / 3 - std::sqrt(3.0) / 2;
 
 double regionArea(Drawing& d, EntityId id)
 {
@@ -72,7 +61,7 @@ TEST(RegionBooleans, ResultsInClosedForm)
         const EntityId cutter = f.disc(22, 0, 1);
         const EntityId region = [&] {
             EntityId r;
-            EXPECT_EQ(regionWithHoles(ids({outer}), r), 1);
+            EXPECT_EQ(regionWithHoles(idList({outer}), r), 1);
             return r;
         }();
         struct Case {
@@ -81,34 +70,34 @@ TEST(RegionBooleans, ResultsInClosedForm)
             double area;
         };
         const Case cases[] = {
-            {"one closed curve", [&](EntityId& id) { return regionWithHoles(ids({hole2}), id); }, 4 * kPi},
+            {"one closed curve", [&](EntityId& id) { return regionWithHoles(idList({hole2}), id); }, 4 * kPi},
             {"square less two discs",
              [&](EntityId& id) {
-                 return regionWithHoles(ids({outer, hole2, hole1}), id);
+                 return regionWithHoles(idList({outer, hole2, hole1}), id);
              },
              100 - 5 * kPi},
             {"outer curve first",
              [&](EntityId& id) {
-                 return regionMinusCurves(outer, ids({hole1, hole2}), id);
+                 return regionMinusCurves(outer, idList({hole1, hole2}), id);
              },
              100 - 5 * kPi},
             {"pieces in any order",
              [&](EntityId& id) {
-                 return regionWithHoles(ids({side1, end2, side2, end1}), id);
+                 return regionWithHoles(idList({side1, end2, side2, end1}), id);
              },
              8 + kPi},
             {"region clipped by a disc inside it", [&](EntityId& id) { return regionClipByCurve(region, hole1, id); },
              kPi},
             {"(A u A') n B without C",
              [&](EntityId& id) {
-                 return regionCombine(ids({discA, discB}), ids({strip}), IdArray(), id);
+                 return regionCombine(idList({discA, discB}), idList({strip}), IdArray(), id);
              },
-             (2 * kPi - lensArea(1, 1, 1)) / 2},
+             (2 * kPi - kUnitLens) / 2},
             {"(A u A') n B - C",
              [&](EntityId& id) {
-                 return regionCombine(ids({discA, discB}), ids({strip}), ids({cutter}), id);
+                 return regionCombine(idList({discA, discB}), idList({strip}), idList({cutter}), id);
              },
-             (2 * kPi - lensArea(1, 1, 1) - lensArea(1, 1, 1)) / 2},
+             (2 * kPi - kUnitLens - kUnitLens) / 2},
         };
         for (const Case& c : cases) {
             EntityId id;
@@ -129,27 +118,28 @@ TEST(RegionBooleans, NothingToAppend)
     const EntityId disc = f.disc(0, 0, 1), far = f.disc(10, 0, 1), open = d.line({0, 0, 0}, {5, 5, 0});
     const EntityId square = f.square(-1, -1, 1, 1);
     EntityId region;
-    ASSERT_EQ(regionWithHoles(ids({square}), region), 1);
+    ASSERT_EQ(regionWithHoles(idList({square}), region), 1);
     const std::size_t before = d.entityCount();
     struct Case {
         const char* name;
         std::function<int(EntityId&)> run;
     };
     const Case cases[] = {
-        {"no closed curve", [&](EntityId& id) { return regionWithHoles(ids({open}), id); }},
+        {"no closed curve", [&](EntityId& id) { return regionWithHoles(idList({open}), id); }},
         {"nothing given", [&](EntityId& id) { return regionWithHoles(IdArray(), id); }},
         {"ids that are no curves",
          [&](EntityId& id) {
-             return regionWithHoles(ids({EntityId(), region}), id);
+             return regionWithHoles(idList({EntityId(), region}), id);
          }},
-        {"the hole swallows the outline", [&](EntityId& id) { return regionMinusCurves(disc, ids({square}), id); }},
+        {"the hole swallows the outline", [&](EntityId& id) { return regionMinusCurves(disc, idList({square}), id); }},
         {"clip by an open curve", [&](EntityId& id) { return regionClipByCurve(region, open, id); }},
         {"clip of what is no region", [&](EntityId& id) { return regionClipByCurve(disc, disc, id); }},
         {"clip that leaves nothing", [&](EntityId& id) { return regionClipByCurve(region, far, id); }},
         {"A empty, B and C with regions",
-         [&](EntityId& id) { return regionCombine(IdArray(), ids({disc}), ids({square}), id); }},
-        {"B closes nothing", [&](EntityId& id) { return regionCombine(ids({disc}), ids({open}), IdArray(), id); }},
-        {"A and B apart", [&](EntityId& id) { return regionCombine(ids({disc}), ids({far}), IdArray(), id); }},
+         [&](EntityId& id) { return regionCombine(IdArray(), idList({disc}), idList({square}), id); }},
+        {"B closes nothing",
+         [&](EntityId& id) { return regionCombine(idList({disc}), idList({open}), IdArray(), id); }},
+        {"A and B apart", [&](EntityId& id) { return regionCombine(idList({disc}), idList({far}), IdArray(), id); }},
     };
     for (const Case& c : cases) {
         EntityId id = disc;

@@ -24,8 +24,10 @@ const char* usageText()
 {
     return "usage: orvex-cad [DRAWING.dxf] [--script FILE] [--save OUT.dxf] [--png OUT.png] [--svg OUT.svg]\n"
            "                 [--size WIDTHxHEIGHT] [--registry FOLDER] [--list-services] [--help]\n"
+           "       orvex-cad --write-sample OUT.dxf\n"
            "Opens the drawing (or starts a new one), loads the terrain module, runs the script's commands (or the\n"
-           "commands typed or piped in), then saves the drawing and its pictures.\n";
+           "commands typed or piped in), then saves the drawing and its pictures. --write-sample writes the sample\n"
+           "site drawing.\n";
 }
 
 std::optional<ShellOptions> parseOptions(int argc, const char* const* argv, std::string& error)
@@ -64,6 +66,9 @@ std::optional<ShellOptions> parseOptions(int argc, const char* const* argv, std:
                 error = "--size takes WIDTHxHEIGHT in pixels (1 to 16384), not " + size;
                 return std::nullopt;
             }
+        } else if (arg == "--write-sample") {
+            if (!value(options.sample))
+                return std::nullopt;
         } else if (arg == "--list-services") {
             options.listServices = true;
         } else if (arg == "--help" || arg == "-h") {

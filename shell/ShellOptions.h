@@ -1,7 +1,7 @@
 #pragma once
 // The command line of orvex-cad:
 //   orvex-cad [DRAWING.dxf] [--script FILE] [--save OUT.dxf] [--png OUT.png] [--svg OUT.svg] [--size WxH]
-//             [--registry FOLDER] [--list-services] [--help]
+//             [--registry FOLDER] [--list-services] [--write-sample OUT.dxf] [--help]
 
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@ struct ShellOptions {
     int height = 900;
     std::string registryFolder;
     bool listServices = false;
+    std::string sample; // the sample site drawing is written there, and nothing else is done
     bool help = false;
 };
 

@@ -1,9 +1,11 @@
 // orvex-cad: the host as a program. See docs/shell.md.
 
+#include "host/files/dxf/DxfError.h"
 #include "shell/Session.h"
 #include "shell/ShellOptions.h"
 #include "shell/commands/ModuleBinding.h"
 #include "shell/commands/ServiceTable.h"
+#include "shell/samples/SiteDrawing.h"
 
 #include <iostream>
 
@@ -31,6 +33,16 @@ int main(int argc, char** argv)
     }
     if (options->help) {
         std::cout << shell::usageText();
+        return 0;
+    }
+    if (!options->sample.empty()) {
+        try {
+            shell::samples::writeSiteDrawing(options->sample);
+        } catch (const host::dxf::DxfError& e) {
+            std::cerr << "orvex-cad: " << options->sample << ": " << e.what() << "\n";
+            return 1;
+        }
+        std::cout << "Wrote the sample site drawing " << options->sample << "\n";
         return 0;
     }
     if (options->listServices) {

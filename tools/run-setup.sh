@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main job: installs what the build needs, builds Setup and Uninstall, makes a sample installation
-# medium and starts Setup.exe from it under Wine. With a usable $DISPLAY the wizard is yours to click
+# The main job: installs what the build needs, runs the CAD host as a program on the sample site drawing
+# (tools/run-shell.sh), builds Setup and Uninstall, makes a sample installation medium and starts Setup.exe from
+# it under Wine. With a usable $DISPLAY the wizard is yours to click
 # through; without one it runs on a private Xvfb, is driven page by page, and a screenshot of each page
 # is saved to a folder printed at the end.
 #   --uninstall   then runs the installed Uninstall-64.exe the same way (with screenshots of its question
@@ -23,6 +24,9 @@ done
 installed="$prefix/drive_c/Program Files/Velmark/Orvex"
 
 bash tools/bootstrap.sh
+# The host as a program first: the sample site drawing through orvex-cad, as DXF and PNG (build/shell-run/).
+# Setup runs on whatever the shell's session ends with.
+bash tools/run-shell.sh || echo "run-setup: tools/run-shell.sh ended with status $?; Setup runs on"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j2 --target Setup Uninstall orvex-driver
 /usr/bin/python3 tools/make-medium.py "$medium" --setup "$build/setup/Setup.exe" \

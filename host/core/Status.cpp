@@ -41,6 +41,8 @@ const char* statusName(ErrorStatus status)
         return "eCannotScaleNonUniformly";
     case ErrorStatus::eNotApplicable:
         return "eNotApplicable";
+    case ErrorStatus::eGeometryOutOfRange:
+        return "eGeometryOutOfRange";
     case ErrorStatus::eLoadFailed:
         return "eLoadFailed";
     case ErrorStatus::eEntryPointNotFound:

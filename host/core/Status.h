@@ -24,6 +24,8 @@ enum class ErrorStatus : int {
     eInvalidExtents = 1012,          // the object has no extents (nothing to measure)
     eCannotScaleNonUniformly = 1013, // the transform would distort a circular or text entity
     eNotApplicable = 1014,           // the operation does not apply to this object
+    eGeometryOutOfRange = 1015,      // a geometric value is not finite or lies beyond the working range, or so would
+                                     // what the host derives from it (a bulge's arc, a transform's image)
     eLoadFailed = 1101,              // the shared library could not be opened
     eEntryPointNotFound = 1102,      // the shared library has no module entry point
     eModuleRefused = 1103,           // the module's entry point answered the load message with a failure

@@ -4,6 +4,11 @@ namespace host {
 
 ErrorStatus appendEntity(BlockTableRecord& block, std::unique_ptr<Entity>& entity, ObjectId& id)
 {
+    if (entity == nullptr)
+        return ErrorStatus::eNullEntityPointer;
+    // Constructors cannot refuse: what they were given is checked here, before the drawing holds it.
+    if (const ErrorStatus status = entity->checkGeometry(); status != ErrorStatus::eOk)
+        return status;
     std::unique_ptr<DbObject> object(entity.release());
     const ErrorStatus status = block.appendObject(object, id);
     entity.reset(static_cast<Entity*>(object.release()));

@@ -11,7 +11,8 @@
 namespace host {
 
 // Takes the entity into the block (the record open for write, or not yet in a database); on success `entity`
-// is emptied and, when the record is in a database, `id` is the entity's new id.
+// is emptied and, when the record is in a database, `id` is the entity's new id. An entity whose geometry fails
+// its check (Entity::checkGeometry) is refused with that status and stays with the caller.
 ErrorStatus appendEntity(BlockTableRecord& block, std::unique_ptr<Entity>& entity, ObjectId& id);
 
 // Opens the block table and the model-space record for write, appends, closes both. eOk and the new id

@@ -8,20 +8,21 @@
 namespace host {
 
 Arc::Arc(const Point3d& centre, const Vector3d& normal, double radius, double startAngle, double endAngle)
-    : CircularCurve(centre, normal, radius), startAngle_(normalizeAngle(startAngle)),
-      endAngle_(normalizeAngle(endAngle))
+    : CircularCurve(centre, normal, radius),
+      startAngle_(inWorkingRange(startAngle) ? normalizeAngle(startAngle) : startAngle),
+      endAngle_(inWorkingRange(endAngle) ? normalizeAngle(endAngle) : endAngle)
 {}
 
 Point3d Arc::pointAtAngle(double angle) const { return piece(angle, 0.0).pointAt(0.0); }
 
-ErrorStatus Arc::getGeomExtents(Extents3d& extents) const
+ErrorStatus Arc::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     addExtents(extents, piece(startAngle_, sweep()));
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Arc::transformBy(const Matrix3d& transform)
+ErrorStatus Arc::applyTransform(const Matrix3d& transform)
 {
     Point3d start = transform.transform(pointAtAngle(startAngle_));
     Point3d end = transform.transform(pointAtAngle(endAngle_));

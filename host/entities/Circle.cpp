@@ -2,7 +2,7 @@
 
 namespace host {
 
-ErrorStatus Circle::getGeomExtents(Extents3d& extents) const
+ErrorStatus Circle::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     addExtents(extents, piece(0.0, kTwoPi));

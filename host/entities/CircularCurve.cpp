@@ -7,7 +7,8 @@
 namespace host {
 
 CircularCurve::CircularCurve(const Point3d& centre, const Vector3d& normal, double radius)
-    : centre_(centre), radius_(radius > 0.0 ? radius : 1.0), normal_(Frame::fromNormal(normal).normal())
+    : centre_(centre), radius_(radius > 0.0 || !std::isfinite(radius) ? radius : 1.0),
+      normal_(inWorkingRange(normal) ? Frame::fromNormal(normal).normal() : normal)
 {}
 
 ConicPiece3d CircularCurve::piece(double startAngle, double sweep) const

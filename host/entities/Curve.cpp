@@ -26,6 +26,11 @@ ErrorStatus Curve::getSpaceCurve(std::shared_ptr<const SpaceCurve>& curve) const
         curve = cached_;
         return ErrorStatus::eOk;
     }
+    // A resident entity passed the doors; one made in memory did not, and a polyline whose vertices are objects of
+    // their own (a 2D polyline's arcs) may have changed without them: those are checked here.
+    if (database() == nullptr || !keepsSpaceCurve())
+        if (const ErrorStatus status = checkGeometry(); status != ErrorStatus::eOk)
+            return status;
     std::optional<SpaceCurve> built = buildSpaceCurve();
     if (!built)
         return ErrorStatus::eInvalidInput;
@@ -79,6 +84,8 @@ ErrorStatus Curve::getPointAtParam(double param, Point3d& point) const
 
 ErrorStatus Curve::getParamAtPoint(const Point3d& point, double& param) const
 {
+    if (!inWorkingRange(point))
+        return ErrorStatus::eGeometryOutOfRange;
     HOST_WITH_CURVE(c);
     param = c->paramAtPoint(point);
     return ErrorStatus::eOk;
@@ -101,6 +108,8 @@ ErrorStatus Curve::getParamAtDist(double dist, double& param) const
 
 ErrorStatus Curve::getDistAtPoint(const Point3d& point, double& dist) const
 {
+    if (!inWorkingRange(point))
+        return ErrorStatus::eGeometryOutOfRange;
     HOST_WITH_CURVE(c);
     dist = c->distanceAtParam(c->paramAtPoint(point));
     return ErrorStatus::eOk;
@@ -118,6 +127,8 @@ ErrorStatus Curve::getPointAtDist(double dist, Point3d& point) const
 
 ErrorStatus Curve::getClosestPointTo(const Point3d& given, Point3d& closest, bool extend) const
 {
+    if (!inWorkingRange(given))
+        return ErrorStatus::eGeometryOutOfRange;
     HOST_WITH_CURVE(c);
     closest = c->closestPoint(given, extend);
     return ErrorStatus::eOk;

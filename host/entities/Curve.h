@@ -21,7 +21,8 @@ public:
     ErrorStatus getEndParam(double& param) const;
     ErrorStatus getStartPoint(Point3d& point) const;
     ErrorStatus getEndPoint(Point3d& point) const;
-    // eInvalidInput outside [start, end] parameter (distance) of the curve.
+    // eInvalidInput outside [start, end] parameter (distance) of the curve; a given point outside the working
+    // range gives eGeometryOutOfRange.
     ErrorStatus getPointAtParam(double param, Point3d& point) const;
     ErrorStatus getParamAtPoint(const Point3d& point, double& param) const;
     ErrorStatus getDistAtParam(double param, double& dist) const;

@@ -51,7 +51,7 @@ std::optional<SpaceCurve> Ray::buildSpaceCurve() const { return SpaceCurve::ray(
 
 std::optional<SpaceCurve> Xline::buildSpaceCurve() const { return SpaceCurve::infiniteLine(base_, direction_); }
 
-ErrorStatus UnboundedLine::transformBy(const Matrix3d& transform)
+ErrorStatus UnboundedLine::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

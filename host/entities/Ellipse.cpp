@@ -7,12 +7,22 @@ namespace host {
 Ellipse::Ellipse(const Point3d& centre, const Vector3d& normal, const Vector3d& majorAxis, double ratio,
                  double startParam, double endParam)
 {
-    set(centre, normal, majorAxis, ratio);
-    setParams(startParam, endParam);
+    if (set(centre, normal, majorAxis, ratio) == ErrorStatus::eGeometryOutOfRange) {
+        centre_ = centre;
+        normal_ = normal;
+        major_ = majorAxis;
+        ratio_ = ratio;
+    }
+    if (setParams(startParam, endParam) == ErrorStatus::eGeometryOutOfRange) {
+        startParam_ = startParam;
+        endParam_ = endParam;
+    }
 }
 
 ErrorStatus Ellipse::set(const Point3d& centre, const Vector3d& normal, const Vector3d& majorAxis, double ratio)
 {
+    if (const ErrorStatus status = checkInRange(centre, normal, majorAxis, ratio); status != ErrorStatus::eOk)
+        return status;
     const Vector3d n = normal.normal();
     // The part of the major axis in the plane: an axis along the normal has none.
     const Vector3d inPlane = majorAxis - n * dot(majorAxis, n);
@@ -29,8 +39,8 @@ ErrorStatus Ellipse::set(const Point3d& centre, const Vector3d& normal, const Ve
 
 ErrorStatus Ellipse::setParams(double startParam, double endParam)
 {
-    if (!std::isfinite(startParam) || !std::isfinite(endParam))
-        return ErrorStatus::eInvalidInput;
+    if (const ErrorStatus status = checkInRange(startParam, endParam); status != ErrorStatus::eOk)
+        return status;
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
     const bool whole = std::fabs(std::fabs(endParam - startParam) - kTwoPi) <= kFullTurnSlack ||
@@ -40,13 +50,20 @@ ErrorStatus Ellipse::setParams(double startParam, double endParam)
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Ellipse::getGeomExtents(Extents3d& extents) const
+ErrorStatus Ellipse::checkGeometry() const
+{
+    const bool shaped = normal_.lengthSquared() > 0.0 && major_.lengthSquared() > 0.0 && ratio_ > 0.0 && ratio_ <= 1.0;
+    return firstFailure({checkInRange(centre_, normal_, major_, ratio_, startParam_, endParam_),
+                         shaped ? ErrorStatus::eOk : ErrorStatus::eInvalidInput});
+}
+
+ErrorStatus Ellipse::computeGeomExtents(Extents3d& extents) const
 {
     extents = buildSpaceCurve()->extents();
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Ellipse::transformBy(const Matrix3d& transform)
+ErrorStatus Ellipse::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

@@ -11,13 +11,14 @@ class Ellipse : public Curve {
 public:
     Ellipse() = default;
     // A major axis not perpendicular to the normal is made so; ratios outside (0, 1] and a zero major axis
-    // give the default unit circle's values.
+    // give the default unit circle's values. Values outside the working range are kept, so that appending
+    // refuses the entity.
     Ellipse(const Point3d& centre, const Vector3d& normal, const Vector3d& majorAxis, double ratio,
             double startParam = 0.0, double endParam = kTwoPi);
     const char* typeName() const override { return "ELLIPSE"; }
 
     const Point3d& center() const { return centre_; }
-    ErrorStatus setCenter(const Point3d& c) { return assign(centre_, c); }
+    ErrorStatus setCenter(const Point3d& c) { return assignInRange(centre_, c); }
     const Vector3d& normal() const { return normal_; }
     const Vector3d& majorAxis() const { return major_; }
     Vector3d minorAxis() const { return cross(normal_, major_) * ratio_; }
@@ -28,11 +29,12 @@ public:
     double endParam() const { return endParam_; }
     ErrorStatus setParams(double startParam, double endParam);
 
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    ErrorStatus checkGeometry() const override;
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Ellipse>(*this); }
 
 protected:
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
     std::optional<SpaceCurve> buildSpaceCurve() const override;
 
 private:

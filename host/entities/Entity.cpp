@@ -56,8 +56,8 @@ ErrorStatus Entity::setLinetype(ObjectId linetypeId)
 
 ErrorStatus Entity::setLinetypeScale(double scale)
 {
-    if (!(scale > 0.0) || !std::isfinite(scale))
-        return ErrorStatus::eInvalidInput;
+    if (const ErrorStatus status = positiveStatus(scale); status != ErrorStatus::eOk)
+        return status;
     return setProperty(&Entity::linetypeScale_, scale);
 }
 
@@ -86,6 +86,34 @@ ErrorStatus Entity::setPropertiesFrom(const Entity& source)
     };
     copy(*this);
     return forEachSubEntity(copy);
+}
+
+ErrorStatus Entity::getGeomExtents(Extents3d& extents) const
+{
+    extents = Extents3d();
+    if (const ErrorStatus status = checkGeometry(); status != ErrorStatus::eOk)
+        return status;
+    const ErrorStatus status = computeGeomExtents(extents);
+    if (status == ErrorStatus::eOk && !(isFinite(extents.min) && isFinite(extents.max))) {
+        extents = Extents3d();
+        return ErrorStatus::eGeometryOutOfRange;
+    }
+    return status;
+}
+
+ErrorStatus Entity::transformBy(const Matrix3d& transform)
+{
+    if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
+        return status;
+    if (!inWorkingRange(transform))
+        return ErrorStatus::eGeometryOutOfRange;
+    // The image is made on a copy first: one that would leave the working range changes nothing here.
+    const std::unique_ptr<Entity> image = clone();
+    if (const ErrorStatus status = image->applyTransform(transform); status != ErrorStatus::eOk)
+        return status;
+    if (const ErrorStatus status = image->checkGeometry(); status != ErrorStatus::eOk)
+        return status;
+    return applyTransform(transform);
 }
 
 ErrorStatus Entity::getTransformedCopy(const Matrix3d& transform, std::unique_ptr<Entity>& copy) const

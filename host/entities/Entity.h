@@ -7,13 +7,32 @@
 #include "host/entities/EntityDefaults.h"
 #include "host/geometry/Extents.h"
 #include "host/geometry/Matrix3d.h"
+#include "host/geometry/WorkingRange.h"
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 namespace host {
+
+// The door every geometric value of an entity passes (docs/host.md, "Finite geometry at every door"): eOk when
+// each value (number, point, vector or matrix) lies in the working range, eGeometryOutOfRange otherwise.
+template <class... Values>
+ErrorStatus checkInRange(const Values&... values)
+{
+    return (inWorkingRange(values) && ...) ? ErrorStatus::eOk : ErrorStatus::eGeometryOutOfRange;
+}
+
+// The first status that is not eOk, or eOk (a kind's checkGeometry lists its checks this way).
+inline ErrorStatus firstFailure(std::initializer_list<ErrorStatus> statuses)
+{
+    for (const ErrorStatus status : statuses)
+        if (status != ErrorStatus::eOk)
+            return status;
+    return ErrorStatus::eOk;
+}
 
 class Entity : public DbObject {
 public:
@@ -38,9 +57,16 @@ public:
     // Takes layer, colour, linetype, linetype scale, lineweight and visibility from another entity.
     ErrorStatus setPropertiesFrom(const Entity& source);
 
-    // The world box around the geometry; eInvalidExtents when there is none.
-    virtual ErrorStatus getGeomExtents(Extents3d& extents) const = 0;
-    virtual ErrorStatus transformBy(const Matrix3d& transform) = 0;
+    // The world box around the geometry; eInvalidExtents when there is none, eGeometryOutOfRange for geometry
+    // outside the working range (an entity made in memory and never appended).
+    ErrorStatus getGeomExtents(Extents3d& extents) const;
+    // Moves the entity. A matrix or an image outside the working range is refused (eGeometryOutOfRange) and
+    // changes nothing, like every other refusal of a transform.
+    ErrorStatus transformBy(const Matrix3d& transform);
+    // eOk when every geometric value of the entity lies in the working range, and so would what the host derives
+    // from them (the arcs of bulges); otherwise the status of the first that does not. Appending an entity checks
+    // it, so constructors, which cannot answer, are refused there.
+    virtual ErrorStatus checkGeometry() const = 0;
     // A new in-memory entity with the same geometry and properties.
     virtual std::unique_ptr<Entity> clone() const = 0;
     ErrorStatus getTransformedCopy(const Matrix3d& transform, std::unique_ptr<Entity>& copy) const;
@@ -51,6 +77,9 @@ public:
 protected:
     Entity() = default;
     Entity(const Entity&) = default;
+    // What getGeomExtents and transformBy do for each kind, behind their checks.
+    virtual ErrorStatus computeGeomExtents(Extents3d& extents) const = 0;
+    virtual ErrorStatus applyTransform(const Matrix3d& transform) = 0;
     // An entity that names no layer or linetype gets the current layer and ByLayer.
     void onAddedToDatabase(Database& database) override;
     // Runs a change on each sub-entity (each opened for write while it runs); none by default.
@@ -63,18 +92,49 @@ protected:
             return status;
         return forEachSubEntity([&](Entity& sub) { sub.*field = value; });
     }
+    // A coordinate, point, vector or angle in the working range.
+    template <class T>
+    ErrorStatus assignInRange(T& field, const T& value)
+    {
+        const ErrorStatus status = checkInRange(value);
+        return status == ErrorStatus::eOk ? assign(field, value) : status;
+    }
     // A unit normal from any non-zero vector.
     ErrorStatus assignNormal(Vector3d& field, const Vector3d& normal)
     {
-        return normal.lengthSquared() == 0.0 ? ErrorStatus::eInvalidInput : assign(field, normal.normal());
+        const ErrorStatus status = normalStatus(normal);
+        return status == ErrorStatus::eOk ? assign(field, normal.normal()) : status;
     }
-    // A positive finite length (radius, height).
+    static ErrorStatus normalStatus(const Vector3d& normal)
+    {
+        if (!inWorkingRange(normal))
+            return ErrorStatus::eGeometryOutOfRange;
+        return normal.lengthSquared() > 0.0 ? ErrorStatus::eOk : ErrorStatus::eInvalidInput;
+    }
+    // A positive length (radius, height, factor) in the working range.
     ErrorStatus assignPositive(double& field, double value)
     {
-        return value > 0.0 && value < HUGE_VAL ? assign(field, value) : ErrorStatus::eInvalidInput;
+        const ErrorStatus status = positiveStatus(value);
+        return status == ErrorStatus::eOk ? assign(field, value) : status;
     }
-    // A segment width: finite and not negative (NaN fails every comparison, so it is refused too).
-    static bool isValidWidth(double width) { return width >= 0.0 && width < HUGE_VAL; }
+    static ErrorStatus positiveStatus(double value)
+    {
+        if (!inWorkingRange(value))
+            return ErrorStatus::eGeometryOutOfRange;
+        return value > 0.0 ? ErrorStatus::eOk : ErrorStatus::eInvalidInput;
+    }
+    // A segment width: in the working range and not negative.
+    static ErrorStatus widthStatus(double width)
+    {
+        if (!inWorkingRange(width))
+            return ErrorStatus::eGeometryOutOfRange;
+        return width >= 0.0 ? ErrorStatus::eOk : ErrorStatus::eInvalidInput;
+    }
+    static ErrorStatus widthsStatus(double startWidth, double endWidth)
+    {
+        const ErrorStatus status = widthStatus(startWidth);
+        return status == ErrorStatus::eOk ? widthStatus(endWidth) : status;
+    }
     // The status of a change that a transform cannot make without distorting the entity.
     static ErrorStatus checkUniform(const Matrix3d& transform);
 

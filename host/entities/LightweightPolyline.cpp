@@ -1,6 +1,7 @@
 #include "host/entities/LightweightPolyline.h"
 
 #include "host/entities/PlanarPath.h"
+#include "host/geometry/Bulge.h"
 #include "host/geometry/Frame.h"
 
 namespace host {
@@ -8,11 +9,18 @@ namespace host {
 ErrorStatus LightweightPolyline::addVertexAt(int index, const Point2d& point, double bulge, double startWidth,
                                              double endWidth)
 {
-    if (index < 0 || index > numVerts() || !isValidWidth(startWidth) || !isValidWidth(endWidth))
+    if (index < 0 || index > numVerts())
         return ErrorStatus::eInvalidInput;
+    if (const ErrorStatus status = firstFailure({checkInRange(point, bulge), widthsStatus(startWidth, endWidth)});
+        status != ErrorStatus::eOk)
+        return status;
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
     vertices_.insert(vertices_.begin() + index, LwVertex{point, bulge, startWidth, endWidth});
+    if (!segmentsInRange({index - 1, index})) {
+        vertices_.erase(vertices_.begin() + index);
+        return ErrorStatus::eGeometryOutOfRange;
+    }
     return ErrorStatus::eOk;
 }
 
@@ -22,7 +30,60 @@ ErrorStatus LightweightPolyline::removeVertexAt(int index)
         return ErrorStatus::eInvalidInput;
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
+    const LwVertex removed = vertices_[static_cast<std::size_t>(index)];
     vertices_.erase(vertices_.begin() + index);
+    // The segment before now runs to the next vertex.
+    if (!segmentsInRange({index - 1})) {
+        vertices_.insert(vertices_.begin() + index, removed);
+        return ErrorStatus::eGeometryOutOfRange;
+    }
+    return ErrorStatus::eOk;
+}
+
+ErrorStatus LightweightPolyline::setClosed(bool closed)
+{
+    if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
+        return status;
+    const bool before = closed_;
+    closed_ = closed;
+    if (!segmentsInRange({-1})) {
+        closed_ = before;
+        return ErrorStatus::eGeometryOutOfRange;
+    }
+    return ErrorStatus::eOk;
+}
+
+bool LightweightPolyline::segmentsInRange(std::initializer_list<int> starts) const
+{
+    const int n = numVerts();
+    for (int i : starts) {
+        if (i < 0 && closed_)
+            i += n;
+        const bool isSegment = n > 1 && i >= 0 && (i < n - 1 || (closed_ && i == n - 1));
+        if (!isSegment)
+            continue;
+        const LwVertex& v = vertices_[static_cast<std::size_t>(i)];
+        if (segmentFromBulge(v.point, vertices_[static_cast<std::size_t>((i + 1) % n)].point, v.bulge).kind ==
+            BulgeSegmentCase::Invalid)
+            return false;
+    }
+    return true;
+}
+
+ErrorStatus LightweightPolyline::checkGeometry() const
+{
+    if (const ErrorStatus status = firstFailure({checkInRange(elevation_), normalStatus(normal_)});
+        status != ErrorStatus::eOk)
+        return status;
+    for (int i = 0; i < numVerts(); ++i) {
+        const LwVertex& v = vertices_[static_cast<std::size_t>(i)];
+        if (const ErrorStatus status =
+                firstFailure({checkInRange(v.point, v.bulge), widthsStatus(v.startWidth, v.endWidth)});
+            status != ErrorStatus::eOk)
+            return status;
+        if (!segmentsInRange({i}))
+            return ErrorStatus::eGeometryOutOfRange;
+    }
     return ErrorStatus::eOk;
 }
 
@@ -45,6 +106,8 @@ ErrorStatus LightweightPolyline::getPointAt(int index, Point3d& point) const
 
 ErrorStatus LightweightPolyline::setPointAt(int index, const Point2d& point)
 {
+    if (const ErrorStatus status = checkInRange(point); status != ErrorStatus::eOk)
+        return status;
     return changeVertex(index, [&](LwVertex& v) { v.point = point; });
 }
 
@@ -58,6 +121,8 @@ ErrorStatus LightweightPolyline::getBulgeAt(int index, double& bulge) const
 
 ErrorStatus LightweightPolyline::setBulgeAt(int index, double bulge)
 {
+    if (const ErrorStatus status = checkInRange(bulge); status != ErrorStatus::eOk)
+        return status;
     return changeVertex(index, [&](LwVertex& v) { v.bulge = bulge; });
 }
 
@@ -72,8 +137,8 @@ ErrorStatus LightweightPolyline::getWidthsAt(int index, double& startWidth, doub
 
 ErrorStatus LightweightPolyline::setWidthsAt(int index, double startWidth, double endWidth)
 {
-    if (!isValidWidth(startWidth) || !isValidWidth(endWidth))
-        return ErrorStatus::eInvalidInput;
+    if (const ErrorStatus status = widthsStatus(startWidth, endWidth); status != ErrorStatus::eOk)
+        return status;
     return changeVertex(index, [&](LwVertex& v) {
         v.startWidth = startWidth;
         v.endWidth = endWidth;
@@ -92,8 +157,8 @@ ErrorStatus LightweightPolyline::getConstantWidth(double& width) const
 
 ErrorStatus LightweightPolyline::setConstantWidth(double width)
 {
-    if (!isValidWidth(width))
-        return ErrorStatus::eInvalidInput;
+    if (const ErrorStatus status = widthStatus(width); status != ErrorStatus::eOk)
+        return status;
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
     for (LwVertex& v : vertices_)
@@ -101,7 +166,7 @@ ErrorStatus LightweightPolyline::setConstantWidth(double width)
     return ErrorStatus::eOk;
 }
 
-ErrorStatus LightweightPolyline::getGeomExtents(Extents3d& extents) const
+ErrorStatus LightweightPolyline::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     if (vertices_.empty())
@@ -113,7 +178,7 @@ ErrorStatus LightweightPolyline::getGeomExtents(Extents3d& extents) const
     return ErrorStatus::eOk;
 }
 
-ErrorStatus LightweightPolyline::transformBy(const Matrix3d& transform)
+ErrorStatus LightweightPolyline::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

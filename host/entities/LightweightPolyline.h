@@ -21,7 +21,8 @@ public:
 
     int numVerts() const { return static_cast<int>(vertices_.size()); }
     const std::vector<LwVertex>& vertices() const { return vertices_; }
-    // Inserts before index (0 <= index <= numVerts); widths must be finite and not negative.
+    // Inserts before index (0 <= index <= numVerts); widths must not be negative. Every change that would make a
+    // segment's arc leave the working range is refused (eGeometryOutOfRange) and changes nothing.
     ErrorStatus addVertexAt(int index, const Point2d& point, double bulge = 0.0, double startWidth = 0.0,
                             double endWidth = 0.0);
     ErrorStatus removeVertexAt(int index);
@@ -37,26 +38,31 @@ public:
     ErrorStatus setWidthsAt(int index, double startWidth, double endWidth);
 
     bool isClosed() const { return closed_; }
-    ErrorStatus setClosed(bool closed) { return assign(closed_, closed); }
+    ErrorStatus setClosed(bool closed);
     // eNotApplicable when the widths are not all the same.
     ErrorStatus getConstantWidth(double& width) const;
     // Sets every start and end width.
     ErrorStatus setConstantWidth(double width);
     double elevation() const { return elevation_; }
-    ErrorStatus setElevation(double elevation) { return assign(elevation_, elevation); }
+    ErrorStatus setElevation(double elevation) { return assignInRange(elevation_, elevation); }
     const Vector3d& normal() const { return normal_; }
     ErrorStatus setNormal(const Vector3d& n) { return assignNormal(normal_, n); }
 
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    ErrorStatus checkGeometry() const override;
     std::unique_ptr<Entity> clone() const override { return std::make_unique<LightweightPolyline>(*this); }
 
 protected:
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
     std::optional<SpaceCurve> buildSpaceCurve() const override;
 
 private:
     bool validIndex(int index) const { return index >= 0 && index < numVerts(); }
-    // Runs a change on vertex `index` when the index is valid and writing is allowed.
+    // Whether the segments that start at these vertices (-1: the last, when closed) draw within the working range;
+    // indexes of no segment pass.
+    bool segmentsInRange(std::initializer_list<int> starts) const;
+    // Runs a change on vertex `index` when the index is valid and writing is allowed; a change that makes a
+    // neighbouring segment leave the working range is undone.
     template <class Change>
     ErrorStatus changeVertex(int index, Change change)
     {
@@ -64,7 +70,13 @@ private:
             return ErrorStatus::eInvalidInput;
         if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
             return status;
-        change(vertices_[static_cast<std::size_t>(index)]);
+        LwVertex& vertex = vertices_[static_cast<std::size_t>(index)];
+        const LwVertex before = vertex;
+        change(vertex);
+        if (!segmentsInRange({index - 1, index})) {
+            vertex = before;
+            return ErrorStatus::eGeometryOutOfRange;
+        }
         return ErrorStatus::eOk;
     }
 

@@ -2,7 +2,7 @@
 
 namespace host {
 
-ErrorStatus Line::getGeomExtents(Extents3d& extents) const
+ErrorStatus Line::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     extents.add(start_);
@@ -10,7 +10,7 @@ ErrorStatus Line::getGeomExtents(Extents3d& extents) const
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Line::transformBy(const Matrix3d& transform)
+ErrorStatus Line::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

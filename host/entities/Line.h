@@ -12,17 +12,21 @@ public:
     const char* typeName() const override { return "LINE"; }
 
     const Point3d& startPoint() const { return start_; }
-    ErrorStatus setStartPoint(const Point3d& p) { return assign(start_, p); }
+    ErrorStatus setStartPoint(const Point3d& p) { return assignInRange(start_, p); }
     const Point3d& endPoint() const { return end_; }
-    ErrorStatus setEndPoint(const Point3d& p) { return assign(end_, p); }
+    ErrorStatus setEndPoint(const Point3d& p) { return assignInRange(end_, p); }
     const Vector3d& normal() const { return normal_; }
     ErrorStatus setNormal(const Vector3d& n) { return assignNormal(normal_, n); }
 
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    ErrorStatus checkGeometry() const override
+    {
+        return firstFailure({checkInRange(start_, end_), normalStatus(normal_)});
+    }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Line>(*this); }
 
 protected:
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
     std::optional<SpaceCurve> buildSpaceCurve() const override;
 
 private:

@@ -11,17 +11,15 @@ namespace host {
 
 MText::MText(const Point3d& location, const std::string& contents, ObjectId styleId, double textHeight)
     : location_(location), contents_(contents),
-      textHeight_(textHeight > 0.0 && std::isfinite(textHeight) ? textHeight : kDefaultTextHeight), styleId_(styleId)
+      textHeight_(textHeight > 0.0 || !std::isfinite(textHeight) ? textHeight : kDefaultTextHeight), styleId_(styleId)
 {}
 
-ErrorStatus MText::setLocation(const Point3d& p)
-{
-    return isFinite(p) ? assign(location_, p) : ErrorStatus::eInvalidInput;
-}
+ErrorStatus MText::setLocation(const Point3d& p) { return assignInRange(location_, p); }
 
 ErrorStatus MText::setWidth(double width)
 {
-    return width >= 0.0 && std::isfinite(width) ? assign(width_, width) : ErrorStatus::eInvalidInput;
+    const ErrorStatus status = widthStatus(width);
+    return status == ErrorStatus::eOk ? assign(width_, width) : status;
 }
 
 ErrorStatus MText::setAttachment(int attachment)
@@ -32,7 +30,8 @@ ErrorStatus MText::setAttachment(int attachment)
 
 ErrorStatus MText::setRotation(double angle)
 {
-    return std::isfinite(angle) ? assign(rotation_, normalizeAngle(angle)) : ErrorStatus::eInvalidInput;
+    const ErrorStatus status = checkInRange(angle);
+    return status == ErrorStatus::eOk ? assign(rotation_, normalizeAngle(angle)) : status;
 }
 
 ErrorStatus MText::setLineSpacingFactor(double factor)
@@ -48,10 +47,7 @@ ErrorStatus MText::setTextStyle(ObjectId styleId)
     return assign(styleId_, styleId);
 }
 
-ErrorStatus MText::setNormal(const Vector3d& n)
-{
-    return isFinite(n) ? assignNormal(normal_, n) : ErrorStatus::eInvalidInput;
-}
+ErrorStatus MText::setNormal(const Vector3d& n) { return assignNormal(normal_, n); }
 
 std::string MText::text() const
 {
@@ -101,13 +97,13 @@ std::vector<TextRun> MText::layout() const
     return runs;
 }
 
-ErrorStatus MText::getGeomExtents(Extents3d& extents) const
+ErrorStatus MText::computeGeomExtents(Extents3d& extents) const
 {
     extents = textExtents(layout());
     return ErrorStatus::eOk;
 }
 
-ErrorStatus MText::transformBy(const Matrix3d& transform)
+ErrorStatus MText::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

@@ -31,7 +31,8 @@ public:
           double textHeight = kDefaultTextHeight);
     const char* typeName() const override { return "MTEXT"; }
 
-    // Setters refuse numbers that are not finite and values outside their range (eInvalidInput).
+    // Setters refuse values outside the working range (eGeometryOutOfRange) and outside their own domain
+    // (eInvalidInput).
     const Point3d& location() const { return location_; }
     ErrorStatus setLocation(const Point3d& p);
     const std::string& contents() const { return contents_; }
@@ -61,12 +62,17 @@ public:
     // its first line's top (the height above its baseline) and its last line's baseline (top, middle, bottom).
     std::vector<TextRun> layout() const;
 
-    // The box of the ink as drawn; contents without ink give the location's point of the first baseline.
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    ErrorStatus checkGeometry() const override
+    {
+        return firstFailure({checkInRange(location_, rotation_), positiveStatus(textHeight_), widthStatus(width_),
+                             normalStatus(normal_)});
+    }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<MText>(*this); }
 
 protected:
+    // The box of the ink as drawn; contents without ink give the location's point of the first baseline.
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
     // Multi-line text that names no style gets the standard one.
     void onAddedToDatabase(Database& database) override;
 

@@ -6,6 +6,17 @@
 
 namespace host {
 
+bool bulgeArcsInRange(const std::vector<BulgeVertex>& vertices, bool closed)
+{
+    const std::size_t n = vertices.size();
+    const std::size_t segments = n < 2 ? 0 : (closed ? n : n - 1);
+    for (std::size_t i = 0; i < segments; ++i)
+        if (segmentFromBulge(vertices[i].point, vertices[(i + 1) % n].point, vertices[i].bulge).kind ==
+            BulgeSegmentCase::Invalid)
+            return false;
+    return true;
+}
+
 void addBulgePathExtents(Extents3d& extents, const std::vector<BulgeVertex>& vertices, bool closed,
                          const Vector3d& normal, double elevation)
 {

@@ -18,6 +18,9 @@ struct BulgeVertex {
     double bulge = 0.0;
 };
 
+// Whether every segment (the closing one too when closed) draws within the working range.
+bool bulgeArcsInRange(const std::vector<BulgeVertex>& vertices, bool closed);
+
 // Adds the vertices and every bulge arc of the path (arcs by their extreme points).
 void addBulgePathExtents(Extents3d& extents, const std::vector<BulgeVertex>& vertices, bool closed,
                          const Vector3d& normal, double elevation);

@@ -2,14 +2,14 @@
 
 namespace host {
 
-ErrorStatus PointEntity::getGeomExtents(Extents3d& extents) const
+ErrorStatus PointEntity::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     extents.add(position_);
     return ErrorStatus::eOk;
 }
 
-ErrorStatus PointEntity::transformBy(const Matrix3d& transform)
+ErrorStatus PointEntity::applyTransform(const Matrix3d& transform)
 {
     return assign(position_, transform.transform(position_));
 }

@@ -12,11 +12,14 @@ public:
     const char* typeName() const override { return "POINT"; }
 
     const Point3d& position() const { return position_; }
-    ErrorStatus setPosition(const Point3d& p) { return assign(position_, p); }
+    ErrorStatus setPosition(const Point3d& p) { return assignInRange(position_, p); }
 
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    ErrorStatus checkGeometry() const override { return checkInRange(position_); }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<PointEntity>(*this); }
+
+protected:
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
 
 private:
     Point3d position_;

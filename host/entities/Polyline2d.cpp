@@ -12,10 +12,25 @@ std::vector<Vertex2d> Polyline2d::vertexValues() const
     return values;
 }
 
+std::vector<BulgeVertex> Polyline2d::bulgePath() const
+{
+    std::vector<BulgeVertex> path;
+    forEachVertex([&](const Vertex2d& v) { path.push_back({v.position(), v.bulge()}); });
+    return path;
+}
+
+ErrorStatus Polyline2d::setClosed(bool closed)
+{
+    const std::vector<BulgeVertex> path = bulgePath();
+    if (closed && !bulgeArcsInRange(path, true))
+        return ErrorStatus::eGeometryOutOfRange;
+    return VertexPolyline::setClosed(closed);
+}
+
 ErrorStatus Polyline2d::setDefaultWidths(double startWidth, double endWidth)
 {
-    if (!isValidWidth(startWidth) || !isValidWidth(endWidth))
-        return ErrorStatus::eInvalidInput;
+    if (const ErrorStatus status = widthsStatus(startWidth, endWidth); status != ErrorStatus::eOk)
+        return status;
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
     defaultStartWidth_ = startWidth;
@@ -28,10 +43,19 @@ Point3d Polyline2d::vertexToWorld(const Vertex2d& vertex) const
     return Frame::fromNormal(normal_).fromPlane(vertex.position(), elevation_);
 }
 
-ErrorStatus Polyline2d::getGeomExtents(Extents3d& extents) const
+ErrorStatus Polyline2d::checkGeometry() const
 {
-    std::vector<BulgeVertex> path;
-    forEachVertex([&](const Vertex2d& v) { path.push_back({v.position(), v.bulge()}); });
+    if (const ErrorStatus status = firstFailure({checkInRange(elevation_), normalStatus(normal_),
+                                                 widthsStatus(defaultStartWidth_, defaultEndWidth_), checkVertices()});
+        status != ErrorStatus::eOk)
+        return status;
+    std::vector<BulgeVertex> path = bulgePath();
+    return bulgeArcsInRange(path, closed_) ? ErrorStatus::eOk : ErrorStatus::eGeometryOutOfRange;
+}
+
+ErrorStatus Polyline2d::computeGeomExtents(Extents3d& extents) const
+{
+    std::vector<BulgeVertex> path = bulgePath();
     extents = Extents3d();
     if (path.empty())
         return ErrorStatus::eInvalidExtents;
@@ -39,17 +63,25 @@ ErrorStatus Polyline2d::getGeomExtents(Extents3d& extents) const
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Polyline2d::transformBy(const Matrix3d& transform)
+ErrorStatus Polyline2d::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
-    std::vector<BulgeVertex> path;
-    forEachVertex([&](const Vertex2d& v) { path.push_back({v.position(), v.bulge()}); });
+    std::vector<BulgeVertex> path = bulgePath();
     double elevation = elevation_;
     Vector3d normal = normal_;
     if (!transformPlanar(transform, path, elevation, normal))
         return ErrorStatus::eInvalidInput;
+    // The vertices' setters would refuse an image beyond the range one by one: the whole image is checked first.
     const double scale = transform.scale();
+    bool inRange = inWorkingRange(elevation) && inWorkingRange(scale) && bulgeArcsInRange(path, closed_);
+    for (const BulgeVertex& v : path)
+        inRange = inRange && inWorkingRange(v.point);
+    forEachVertex([&](const Vertex2d& v) {
+        inRange = inRange && inWorkingRange(v.startWidth() * scale) && inWorkingRange(v.endWidth() * scale);
+    });
+    if (!inRange)
+        return ErrorStatus::eGeometryOutOfRange;
     std::size_t next = 0;
     const ErrorStatus status = updateVertices([&](Vertex2d& v) {
         const BulgeVertex& image = path[next++];

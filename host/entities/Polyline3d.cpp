@@ -9,7 +9,7 @@ std::vector<Point3d> Polyline3d::vertexPositions() const
     return positions;
 }
 
-ErrorStatus Polyline3d::getGeomExtents(Extents3d& extents) const
+ErrorStatus Polyline3d::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     for (const Point3d& p : vertexPositions())
@@ -17,12 +17,16 @@ ErrorStatus Polyline3d::getGeomExtents(Extents3d& extents) const
     return extents.isEmpty() ? ErrorStatus::eInvalidExtents : ErrorStatus::eOk;
 }
 
-ErrorStatus Polyline3d::transformBy(const Matrix3d& transform)
+ErrorStatus Polyline3d::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
     if (transform.isSingular())
         return ErrorStatus::eInvalidInput;
+    // The vertices' setters would refuse an image beyond the range one by one: the whole image is checked first.
+    for (const Point3d& p : vertexPositions())
+        if (!inWorkingRange(transform.transform(p)))
+            return ErrorStatus::eGeometryOutOfRange;
     return updateVertices([&](Vertex3d& v) { v.setPosition(transform.transform(v.position())); });
 }
 

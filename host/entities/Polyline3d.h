@@ -15,11 +15,12 @@ public:
     // The vertex positions in order.
     std::vector<Point3d> vertexPositions() const;
 
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    ErrorStatus checkGeometry() const override { return checkVertices(); }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Polyline3d>(*this); }
 
 protected:
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
     std::optional<SpaceCurve> buildSpaceCurve() const override;
 };
 

@@ -11,16 +11,20 @@ class UnboundedLine : public Curve {
 public:
     const Point3d& basePoint() const { return base_; }
     const Vector3d& unitDir() const { return direction_; }
-    ErrorStatus setBasePoint(const Point3d& p) { return assign(base_, p); }
+    ErrorStatus setBasePoint(const Point3d& p) { return assignInRange(base_, p); }
     // A zero direction is refused.
     ErrorStatus setUnitDir(const Vector3d& d) { return assignNormal(direction_, d); }
 
-    ErrorStatus getGeomExtents(Extents3d&) const override { return ErrorStatus::eInvalidExtents; }
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    ErrorStatus checkGeometry() const override { return firstFailure({checkInRange(base_), normalStatus(direction_)}); }
 
 protected:
     UnboundedLine() = default;
-    UnboundedLine(const Point3d& base, const Vector3d& direction) : base_(base), direction_(direction.normal()) {}
+    // A direction outside the working range is kept, so that appending refuses the entity.
+    UnboundedLine(const Point3d& base, const Vector3d& direction)
+        : base_(base), direction_(inWorkingRange(direction) ? direction.normal() : direction)
+    {}
+    ErrorStatus computeGeomExtents(Extents3d&) const override { return ErrorStatus::eInvalidExtents; }
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
 
     Point3d base_;
     Vector3d direction_ = Vector3d::xAxis();

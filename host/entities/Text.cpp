@@ -9,8 +9,9 @@
 namespace host {
 
 Text::Text(const Point3d& position, const std::string& text, ObjectId styleId, double height, double rotation)
-    : position_(position), alignmentPoint_(position), text_(text), height_(height > 0.0 ? height : kDefaultTextHeight),
-      rotation_(normalizeAngle(rotation)), styleId_(styleId)
+    : position_(position), alignmentPoint_(position), text_(text),
+      height_(height > 0.0 || !std::isfinite(height) ? height : kDefaultTextHeight),
+      rotation_(inWorkingRange(rotation) ? normalizeAngle(rotation) : rotation), styleId_(styleId)
 {}
 
 ErrorStatus Text::setTextStyle(ObjectId styleId)
@@ -58,13 +59,13 @@ std::vector<TextRun> Text::layout() const
     return {run};
 }
 
-ErrorStatus Text::getGeomExtents(Extents3d& extents) const
+ErrorStatus Text::computeGeomExtents(Extents3d& extents) const
 {
     extents = textExtents(layout());
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Text::transformBy(const Matrix3d& transform)
+ErrorStatus Text::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

@@ -18,19 +18,23 @@ public:
     const char* typeName() const override { return "TEXT"; }
 
     const Point3d& position() const { return position_; }
-    ErrorStatus setPosition(const Point3d& p) { return assign(position_, p); }
+    ErrorStatus setPosition(const Point3d& p) { return assignInRange(position_, p); }
     const Point3d& alignmentPoint() const { return alignmentPoint_; }
-    ErrorStatus setAlignmentPoint(const Point3d& p) { return assign(alignmentPoint_, p); }
+    ErrorStatus setAlignmentPoint(const Point3d& p) { return assignInRange(alignmentPoint_, p); }
     const std::string& textString() const { return text_; }
     ErrorStatus setTextString(const std::string& text) { return assign(text_, text); }
     double height() const { return height_; }
     ErrorStatus setHeight(double height) { return assignPositive(height_, height); }
     double rotation() const { return rotation_; }
-    ErrorStatus setRotation(double angle) { return assign(rotation_, normalizeAngle(angle)); }
+    ErrorStatus setRotation(double angle)
+    {
+        const ErrorStatus status = checkInRange(angle);
+        return status == ErrorStatus::eOk ? assign(rotation_, normalizeAngle(angle)) : status;
+    }
     double widthFactor() const { return widthFactor_; }
     ErrorStatus setWidthFactor(double factor) { return assignPositive(widthFactor_, factor); }
     double oblique() const { return oblique_; }
-    ErrorStatus setOblique(double angle) { return assign(oblique_, angle); }
+    ErrorStatus setOblique(double angle) { return assignInRange(oblique_, angle); }
     ObjectId textStyle() const { return styleId_; }
     ErrorStatus setTextStyle(ObjectId styleId);
     int horizontalMode() const { return horizontalMode_; }
@@ -46,12 +50,17 @@ public:
     // line (bottom), half the height (middle) or the height (top).
     std::vector<TextRun> layout() const;
 
-    // The box of the ink as drawn; a text without ink gives the point where its baseline starts.
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    ErrorStatus checkGeometry() const override
+    {
+        return firstFailure({checkInRange(position_, alignmentPoint_, rotation_, oblique_), positiveStatus(height_),
+                             positiveStatus(widthFactor_), normalStatus(normal_)});
+    }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Text>(*this); }
 
 protected:
+    // The box of the ink as drawn; a text without ink gives the point where its baseline starts.
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
     // A text that names no style gets the standard one.
     void onAddedToDatabase(Database& database) override;
 

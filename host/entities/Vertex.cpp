@@ -4,8 +4,8 @@ namespace host {
 
 ErrorStatus Vertex2d::setWidths(double startWidth, double endWidth)
 {
-    if (!isValidWidth(startWidth) || !isValidWidth(endWidth))
-        return ErrorStatus::eInvalidInput;
+    if (const ErrorStatus status = widthsStatus(startWidth, endWidth); status != ErrorStatus::eOk)
+        return status;
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
     startWidth_ = startWidth;
@@ -13,7 +13,7 @@ ErrorStatus Vertex2d::setWidths(double startWidth, double endWidth)
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Vertex3d::getGeomExtents(Extents3d& extents) const
+ErrorStatus Vertex3d::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     extents.add(position_);

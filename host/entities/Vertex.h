@@ -9,23 +9,31 @@ namespace host {
 class Vertex2d : public Entity {
 public:
     Vertex2d() = default;
+    // Values the setters would refuse are kept, so that appending refuses the vertex.
     explicit Vertex2d(const Point2d& position, double bulge = 0.0, double startWidth = 0.0, double endWidth = 0.0)
         : position_(position), bulge_(bulge), startWidth_(startWidth), endWidth_(endWidth)
     {}
     const char* typeName() const override { return "VERTEX"; }
 
     const Point2d& position() const { return position_; }
-    ErrorStatus setPosition(const Point2d& p) { return assign(position_, p); }
+    // A vertex does not see its neighbours: the arc of its bulge is checked where its polyline's geometry is made.
+    ErrorStatus setPosition(const Point2d& p) { return assignInRange(position_, p); }
     double bulge() const { return bulge_; }
-    ErrorStatus setBulge(double bulge) { return assign(bulge_, bulge); }
+    ErrorStatus setBulge(double bulge) { return assignInRange(bulge_, bulge); }
     double startWidth() const { return startWidth_; }
     double endWidth() const { return endWidth_; }
     ErrorStatus setWidths(double startWidth, double endWidth);
 
-    // A vertex alone has no plane: its polyline reports extents and transforms it.
-    ErrorStatus getGeomExtents(Extents3d&) const override { return ErrorStatus::eNotApplicable; }
-    ErrorStatus transformBy(const Matrix3d&) override { return ErrorStatus::eNotApplicable; }
+    ErrorStatus checkGeometry() const override
+    {
+        return firstFailure({checkInRange(position_, bulge_), widthsStatus(startWidth_, endWidth_)});
+    }
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Vertex2d>(*this); }
+
+protected:
+    // A vertex alone has no plane: its polyline reports extents and transforms it.
+    ErrorStatus computeGeomExtents(Extents3d&) const override { return ErrorStatus::eNotApplicable; }
+    ErrorStatus applyTransform(const Matrix3d&) override { return ErrorStatus::eNotApplicable; }
 
 private:
     Point2d position_;
@@ -41,14 +49,17 @@ public:
     const char* typeName() const override { return "VERTEX"; }
 
     const Point3d& position() const { return position_; }
-    ErrorStatus setPosition(const Point3d& p) { return assign(position_, p); }
+    ErrorStatus setPosition(const Point3d& p) { return assignInRange(position_, p); }
 
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    ErrorStatus transformBy(const Matrix3d& transform) override
+    ErrorStatus checkGeometry() const override { return checkInRange(position_); }
+    std::unique_ptr<Entity> clone() const override { return std::make_unique<Vertex3d>(*this); }
+
+protected:
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    ErrorStatus applyTransform(const Matrix3d& transform) override
     {
         return assign(position_, transform.transform(position_));
     }
-    std::unique_ptr<Entity> clone() const override { return std::make_unique<Vertex3d>(*this); }
 
 private:
     Point3d position_;

@@ -17,11 +17,15 @@ public:
     const char* typeName() const override { return "POLYLINE"; }
 
     // Takes the vertex (the polyline open for write, or not yet in a database); on success `vertex` is
-    // emptied and, in a database, `id` is the vertex's id.
+    // emptied and, in a database, `id` is the vertex's id. A vertex whose values the setters would refuse is
+    // refused here with the same status, and stays with the caller.
     ErrorStatus appendVertex(std::unique_ptr<VertexType>& vertex, ObjectId& id)
     {
         if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
             return status;
+        if (vertex != nullptr)
+            if (const ErrorStatus status = vertex->checkGeometry(); status != ErrorStatus::eOk)
+                return status;
         return vertices_.append(*this, vertex, id);
     }
     std::vector<ObjectId> vertexIds() const { return vertices_.ids(database()); }
@@ -36,6 +40,16 @@ protected:
         : Curve(other), closed_(other.closed_), vertices_(other.vertices_, other.database())
     {}
 
+    // The first refusal of a vertex's own check, or eOk.
+    ErrorStatus checkVertices() const
+    {
+        ErrorStatus found = ErrorStatus::eOk;
+        forEachVertex([&](const VertexType& v) {
+            if (found == ErrorStatus::eOk)
+                found = v.checkGeometry();
+        });
+        return found;
+    }
     // Visits each vertex in order without opening it.
     template <class Visit>
     void forEachVertex(Visit visit) const

@@ -10,7 +10,7 @@ enum class BulgeSegmentCase {
     Straight,   // bulge 0 (or so small the arc is indistinguishable from its chord)
     Arc,        // a circular arc
     ZeroLength, // the two vertices coincide: the segment is a point
-    Invalid,    // the bulge or a coordinate is not finite
+    Invalid,    // the bulge or a coordinate lies outside the working range, or the arc it draws would
 };
 
 struct BulgeSegment {

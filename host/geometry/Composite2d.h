@@ -14,7 +14,7 @@ namespace host {
 enum class CompositeBuild {
     Ok,
     NoVertices,   // an empty vertex list
-    InvalidBulge, // a bulge or a coordinate that is not finite
+    InvalidBulge, // a bulge or a coordinate outside the working range, or an arc that would leave it
 };
 
 // The segment a composite parameter falls in: its integer part, clamped to [0, count - 1] before it is made an

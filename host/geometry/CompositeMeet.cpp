@@ -19,16 +19,15 @@ struct PieceRef {
     int segment;
 };
 
-} // namespace
-
-std::vector<CurveHit> intersectComposites(const PreparedComposite& preparedA, bool extendA,
-                                          const PreparedComposite& preparedB, bool extendB)
+// Hands every point where the composites meet to `found` (unordered; a vertex may come twice) until it answers
+// false.
+void visitMeetings(const PreparedComposite& preparedA, bool extendA, const PreparedComposite& preparedB, bool extendB,
+                   FunctionRef<bool(const CurveHit&)> found)
 {
     const Composite2d& a = preparedA.composite();
     const Composite2d& b = preparedB.composite();
-    std::vector<CurveHit> hits;
     if (a.segments().empty() || b.segments().empty())
-        return hits;
+        return;
     const std::vector<Composite2d::Piece> extA = extendA ? a.extensionPieces() : std::vector<Composite2d::Piece>{};
     const std::vector<Composite2d::Piece> extB = extendB ? b.extensionPieces() : std::vector<Composite2d::Piece>{};
     const auto paramA = [&](const PieceRef& r, double u) {
@@ -37,10 +36,14 @@ std::vector<CurveHit> intersectComposites(const PreparedComposite& preparedA, bo
     const auto paramB = [&](const PieceRef& r, double u) {
         return r.ext ? b.paramOf(*r.ext, u) : b.paramOfSegment(r.segment, u);
     };
+    bool more = true;
     const auto test = [&](const PieceRef& pa, const PieceRef& pb) {
+        if (!more)
+            return;
         const Meet m = intersect(*pa.curve, *pb.curve);
         for (const MeetPoint& p : m)
-            hits.push_back({p.point, paramA(pa, p.uA), paramB(pb, p.uB)});
+            if (more)
+                more = found({p.point, paramA(pa, p.uA), paramB(pb, p.uB)});
     };
 
     // Pieces of a (its segments, then its extensions) against b's indexed segments.
@@ -49,7 +52,7 @@ std::vector<CurveHit> intersectComposites(const PreparedComposite& preparedA, bo
         for (int j : preparedB.unbounded())
             test(pa, {&b.segments()[j], nullptr, j});
     };
-    for (int i = 0; i < a.segmentCount(); ++i)
+    for (int i = 0; i < a.segmentCount() && more; ++i)
         againstB({&a.segments()[i], nullptr, i});
     for (const auto& p : extA)
         againstB({&p.curve, &p, p.segment});
@@ -62,6 +65,22 @@ std::vector<CurveHit> intersectComposites(const PreparedComposite& preparedA, bo
         for (size_t k = 0; k < extA.size(); ++k)
             test({&extA[k].curve, &extA[k], extA[k].segment}, pb);
     }
+}
+
+} // namespace
+
+std::vector<CurveHit> intersectComposites(const PreparedComposite& preparedA, bool extendA,
+                                          const PreparedComposite& preparedB, bool extendB)
+{
+    std::vector<CurveHit> hits;
+    visitMeetings(preparedA, extendA, preparedB, extendB, [&](const CurveHit& h) {
+        hits.push_back(h);
+        return true;
+    });
+    if (hits.empty())
+        return hits;
+    const Composite2d& a = preparedA.composite();
+    const Composite2d& b = preparedB.composite();
 
     // Order along a; a point found on two neighbouring segments (a vertex) has the same parameter on a
     // from both and is reported once. Only neighbours in parameter order need comparing.
@@ -81,6 +100,16 @@ std::vector<CurveHit> intersectComposites(const PreparedComposite& preparedA, bo
     if (a.isClosed() && merged.size() > 1 && distance(merged.front().point, merged.back().point) <= tol)
         merged.pop_back();
     return merged;
+}
+
+bool compositesMeet(const PreparedComposite& a, bool extendA, const PreparedComposite& b, bool extendB)
+{
+    bool met = false;
+    visitMeetings(a, extendA, b, extendB, [&](const CurveHit&) {
+        met = true;
+        return false;
+    });
+    return met;
 }
 
 std::vector<CurveHit> intersectComposites(const Composite2d& a, bool extendA, const Composite2d& b, bool extendB)

@@ -19,6 +19,8 @@ struct CurveHit {
 // open composite's end segments (closed ones are never extended).
 std::vector<CurveHit> intersectComposites(const PreparedComposite& a, bool extendA, const PreparedComposite& b,
                                           bool extendB);
+// Whether two composites meet at all: the search stops at the first point found.
+bool compositesMeet(const PreparedComposite& a, bool extendA, const PreparedComposite& b, bool extendB);
 // The same for composites met once: both are prepared for the call.
 std::vector<CurveHit> intersectComposites(const Composite2d& a, bool extendA, const Composite2d& b, bool extendB);
 

@@ -32,7 +32,7 @@ double ellipseSpeed(const Ellipse2d& e, double u) { return e.derivativeAt(u).len
 
 double ellipseLength(const Ellipse2d& e, double u)
 {
-    if (u <= 0.0)
+    if (!(u > 0.0)) // NaN too: it would become a count of pieces
         return 0.0;
     // Gauss-Legendre with 8 nodes on pieces of at most kEllipsePieceAngle.
     const int pieces = std::max(1, static_cast<int>(std::ceil(u / kEllipsePieceAngle)));

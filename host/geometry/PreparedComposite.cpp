@@ -42,6 +42,21 @@ const BandIndex* PreparedComposite::bandIndexAlong(const Linear2d& probe) const
     return nullptr;
 }
 
+bool PreparedComposite::passesWithin(const Point2d& p, double distance) const
+{
+    Extents2d near;
+    near.add(p);
+    bool found = false;
+    const auto test = [&](int i) {
+        const Curve2d& s = composite_->segments()[static_cast<std::size_t>(i)];
+        found = found || host::distance(pointAt(s, closestParam(s, p)), p) <= distance;
+    };
+    index_->query(near.grown(distance), test);
+    for (int i : unbounded())
+        test(i);
+    return found;
+}
+
 void PreparedComposite::candidates(const Curve2d& piece, FunctionRef<void(int)> visit) const
 {
     if (const auto* l = std::get_if<Linear2d>(&piece)) {

@@ -32,6 +32,8 @@ public:
     void candidates(const Curve2d& piece, FunctionRef<void(int)> visit) const;
     // The band index for probes along this one's direction (or against it), if there is one.
     const BandIndex* bandIndexAlong(const Linear2d& probe) const;
+    // Whether some point of the composite lies within `distance` of p (a search of the boxes near p, not a scan).
+    bool passesWithin(const Point2d& p, double distance) const;
     // Segments no index holds because they are unbounded.
     const std::vector<int>& unbounded() const { return index_->unbounded(); }
 

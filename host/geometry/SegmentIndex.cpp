@@ -51,6 +51,10 @@ Extents2d visitSegmentBoxes(const std::vector<Curve2d>& segments, const Vector2d
             continue;
         }
         const Extents2d e = extents(worldFrame ? segments[i] : turnedToAxis(segments[i], axis));
+        if (!isFinite(e.min) || !isFinite(e.max)) {
+            unbounded.push_back(static_cast<int>(i));
+            continue;
+        }
         all.add(e);
         box(e, static_cast<int>(i));
     }

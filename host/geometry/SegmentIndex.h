@@ -13,8 +13,9 @@
 namespace host {
 
 // The boxes of the bounded segments in a frame turned so that `axis` points along +x (the world's frame: (1, 0)),
-// each given to `box` with its segment's index; the unbounded segments (rays, lines) are gathered apart. Answers
-// the union of the boxes.
+// each given to `box` with its segment's index; the unbounded segments (rays, lines) are gathered apart, and so is
+// a segment whose box is not finite (no index may hold one: Boost's R-tree asserts on it). Answers the union of the
+// boxes.
 Extents2d visitSegmentBoxes(const std::vector<Curve2d>& segments, const Vector2d& axis,
                             FunctionRef<void(const Extents2d&, int)> box, std::vector<int>& unbounded);
 // How much index boxes of figures within `bounds` are grown: a small fraction of the coordinates' size, far above
@@ -35,7 +36,7 @@ public:
     // Segments whose box a straight piece (segment, ray or line) passes through; rays and lines are clipped to the
     // bounds first, so they are found without scanning every segment.
     void query(const Linear2d& piece, FunctionRef<void(int)> visit) const;
-    // Segments not indexed because they are unbounded (rays, lines).
+    // Segments not indexed because they are unbounded (rays, lines) or their boxes are not finite.
     const std::vector<int>& unbounded() const { return unbounded_; }
 
 private:

@@ -3,6 +3,7 @@
 #include "host/geometry/Conic.h"
 #include "host/geometry/Overloaded.h"
 #include "host/geometry/Tolerance.h"
+#include "host/geometry/WorkingRange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,7 +165,7 @@ std::optional<SpaceCurve> SpaceCurve::planarPolyline(const Vector3d& normal, dou
 std::optional<SpaceCurve> SpaceCurve::polyline3d(const std::vector<Point3d>& vertices, bool closed)
 {
     if (vertices.empty() ||
-        !std::all_of(vertices.begin(), vertices.end(), [](const Point3d& v) { return isFinite(v); }))
+        !std::all_of(vertices.begin(), vertices.end(), [](const Point3d& v) { return inWorkingRange(v); }))
         return std::nullopt;
     ChainForm chain{vertices, closed && vertices.size() > 1};
     if (chain.closed)
@@ -282,6 +283,57 @@ bool SpaceCurve::paramAtDistance(double dist, double& param) const
         return true;
     }
     return false;
+}
+
+void SpaceCurve::visitStations(double step, double length, FunctionRef<void(const Point3d&)> visit) const
+{
+    if (!(step > 0.0))
+        return;
+    // Segment i runs from `before` to `before` + its length; the stations only move on.
+    const auto walk = [&](int count, const auto& lengthOf, const auto& pointIn) {
+        int i = 0;
+        double before = 0.0;
+        double len = count > 0 ? lengthOf(0) : 0.0;
+        for (long long k = 1; length > step * static_cast<double>(k); ++k) {
+            const double s = step * static_cast<double>(k);
+            while (i < count && s > before + len) {
+                before += len;
+                if (++i < count)
+                    len = lengthOf(i);
+            }
+            if (i == count)
+                return;
+            pointIn(i, std::min(s - before, len));
+        }
+    };
+    if (const PlanarForm* f = planar()) {
+        const std::vector<Curve2d>& segments = f->composite().segments();
+        walk(
+            static_cast<int>(segments.size()), [&](int i) { return host::length(segments[static_cast<size_t>(i)]); },
+            [&](int i, double along) {
+                double u = 0.0;
+                if (host::paramAtLength(segments[static_cast<size_t>(i)], along, u))
+                    visit(f->lift(pointAt(segments[static_cast<size_t>(i)], u)));
+            });
+        return;
+    }
+    const ChainForm& c = *chain();
+    if (c.unbounded != ChainForm::Unbounded::No) {
+        walk(
+            1, [](int) { return kInfinity; },
+            [&](int, double along) { visit(c.vertices[0] + (c.vertices[1] - c.vertices[0]) * along); });
+        return;
+    }
+    const std::vector<Point3d>& v = c.vertices;
+    walk(
+        static_cast<int>(v.size()) - 1,
+        [&](int i) { return distance(v[static_cast<size_t>(i)], v[static_cast<size_t>(i) + 1]); },
+        [&](int i, double along) {
+            const Point3d& a = v[static_cast<size_t>(i)];
+            const Point3d& b = v[static_cast<size_t>(i) + 1];
+            const double len = distance(a, b);
+            visit(len > 0.0 ? a + (b - a) * (along / len) : a);
+        });
 }
 
 double SpaceCurve::paramAtPoint(const Point3d& p) const

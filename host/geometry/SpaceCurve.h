@@ -97,6 +97,9 @@ public:
     double distanceAtParam(double param) const;
     // False when the distance lies outside [0, length].
     bool paramAtDistance(double distance, double& param) const;
+    // The points at distances step, 2 step, ... while `length` is longer than the distance, found in one walk along
+    // the curve (not a search from the start for each); a distance beyond the curve's own length has no point.
+    void visitStations(double step, double length, FunctionRef<void(const Point3d&)> visit) const;
     double length() const;
     // The parameter of a point on the curve (its nearest point when off the curve).
     double paramAtPoint(const Point3d& p) const;

@@ -178,9 +178,9 @@ std::vector<Hit3d> planarWithPlanar(const SpaceCurve& a, bool extA, const SpaceC
     };
     const auto onA = meetLine(a, extA), onB = meetLine(b, extB);
     std::vector<Hit3d> hits;
-    for (const auto& [p, param] : onA)
-        if (std::any_of(onB.begin(), onB.end(), [&](const auto& q) { return distance(p, q.first) <= tol; }))
-            hits.push_back({p, param});
+    for (const auto& hit : onA)
+        if (std::any_of(onB.begin(), onB.end(), [&](const auto& q) { return distance(hit.first, q.first) <= tol; }))
+            hits.push_back({hit.first, hit.second});
     return hits;
 }
 
@@ -257,10 +257,29 @@ std::vector<Hit3d> straightWithStraight(const SpaceCurve& a, bool extA, const Sp
 
 } // namespace
 
+namespace {
+bool extendsFirst(const SpaceCurve& a, ExtendMode mode)
+{
+    return (mode == ExtendMode::ExtendThis || mode == ExtendMode::ExtendBoth) && !a.isClosed();
+}
+bool extendsSecond(const SpaceCurve& b, ExtendMode mode)
+{
+    return (mode == ExtendMode::ExtendOther || mode == ExtendMode::ExtendBoth) && !b.isClosed();
+}
+} // namespace
+
+bool meetAtAll(const SpaceCurve& a, const SpaceCurve& b, ExtendMode mode, const Frame* projection)
+{
+    if (projection == nullptr)
+        return !intersectWith(a, b, mode, nullptr).empty();
+    return compositesMeet(*preparedPlanIn(a, *projection), extendsFirst(a, mode), *preparedPlanIn(b, *projection),
+                          extendsSecond(b, mode));
+}
+
 std::vector<Point3d> intersectWith(const SpaceCurve& a, const SpaceCurve& b, ExtendMode mode, const Frame* projection)
 {
-    const bool extA = (mode == ExtendMode::ExtendThis || mode == ExtendMode::ExtendBoth) && !a.isClosed();
-    const bool extB = (mode == ExtendMode::ExtendOther || mode == ExtendMode::ExtendBoth) && !b.isClosed();
+    const bool extA = extendsFirst(a, mode);
+    const bool extB = extendsSecond(b, mode);
     const double tol = spaceTolerance(a, b);
     if (projection)
         return intersectProjected(a, extA, b, extB, *projection, tol);

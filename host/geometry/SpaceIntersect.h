@@ -18,5 +18,7 @@ enum class ExtendMode { None = 0, ExtendThis = 1, ExtendOther = 2, ExtendBoth = 
 // run on beyond its ends; closed curves are not extended.
 std::vector<Point3d> intersectWith(const SpaceCurve& a, const SpaceCurve& b, ExtendMode mode,
                                    const Frame* projection = nullptr);
+// Whether intersectWith would find a point: with a projection plane the search stops at the first one.
+bool meetAtAll(const SpaceCurve& a, const SpaceCurve& b, ExtendMode mode, const Frame* projection = nullptr);
 
 } // namespace host

@@ -146,7 +146,10 @@ void call(R (*service)(P...), const std::vector<Parameter>& parameters, const st
     if constexpr (std::is_void_v<R>) {
         service(pass<P>(std::get<I>(storage), context)...);
     } else {
-        result = printResult<R>(service(pass<P>(std::get<I>(storage), context)...));
+        const auto value = service(pass<P>(std::get<I>(storage), context)...);
+        result = printResult<R>(value);
+        if constexpr (std::is_same_v<std::decay_t<R>, terrain::EntityId>)
+            context.gave(value);
     }
     context.out() << name << (result.empty() ? "" : " -> " + result) << "\n";
     const auto show = [&](const Parameter& parameter, const std::string& printed) {
@@ -155,6 +158,13 @@ void call(R (*service)(P...), const std::vector<Parameter>& parameters, const st
     };
     (show(parameters[I], Param<P>::print(std::get<I>(storage))), ...);
     (void)show;
+    const auto remember = [&](const auto& slot, const Parameter& parameter) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(slot)>, terrain::EntityId>)
+            if (parameter.role == Parameter::Role::Out && !slot.isNull())
+                context.gave(slot);
+    };
+    (remember(std::get<I>(storage), parameters[I]), ...);
+    (void)remember;
     (void)parameters;
 }
 

@@ -59,6 +59,11 @@ terrain::EntityId CallContext::entity(const Token& token)
         }
         if (token.text == "pick")
             return pickedEntity();
+        if (token.text == "$") {
+            if (given_.isNull() || givenIn_ != host::application().workingDatabase().serial())
+                throw ArgumentError("no command has given an id in this drawing yet");
+            return given_;
+        }
         if (!token.text.empty() && token.text[0] == '@')
             return entityAt(token);
     }
@@ -71,6 +76,12 @@ terrain::EntityId CallContext::entity(const Token& token)
     if (id.isNull())
         throw ArgumentError("the drawing has no object with handle " + token.text);
     return id;
+}
+
+void CallContext::gave(terrain::EntityId id)
+{
+    given_ = id;
+    givenIn_ = host::application().workingDatabase().serial();
 }
 
 std::string CallContext::describe(terrain::EntityId id)

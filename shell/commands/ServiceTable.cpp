@@ -3,7 +3,11 @@
 #include "shell/commands/Binder.h"
 #include "terrain/core/ModuleEntry.h"
 #include "terrain/core/Numeric.h"
+#include "terrain/curves/BoundaryTrim.h"
+#include "terrain/curves/MeasureAlong.h"
+#include "terrain/curves/PlanSegment.h"
 #include "terrain/curves/PolylineMakers.h"
+#include "terrain/curves/PolylineOffset.h"
 #include "terrain/curves/PolylineReaders.h"
 #include "terrain/curves/PolylineWriters.h"
 #include "terrain/plan/CurveMeasures.h"
@@ -70,6 +74,47 @@ std::vector<Command> serviceCommands()
         bind("setConstantWidth", &setConstantWidth, {"id", "width"}, "the constant width"),
         bind("setVertexBulge", &setVertexBulge, {"id", "index", "bulge"}, "one vertex's bulge"),
         bind("setVertexPosition", &setVertexPosition, {"id", "index", "position"}, "one vertex's position"),
+        // Trimming to a closed boundary.
+        bind("copyLineInside", &copyLineInside, {"line", "boundary", "made"}, "copies of the parts inside"),
+        bind("copyPolylineInside", &copyPolylineInside, {"polyline", "boundary", "made"}, "copies of the parts inside"),
+        bind("copyArcInside", &copyArcInside, {"arc", "boundary", "made"}, "copies of the parts inside"),
+        bind("copyCircleInside", &copyCircleInside, {"circle", "boundary", "made"}, "the inside arc or the circle"),
+        bind("copyIfClear", &copyIfClear, {"entity", "boundary", "made"}, "a copy when it does not meet the boundary"),
+        bind("partialArcBulge", &partialArcBulge, {"start", "end", "source", "sourceBulge", "bulge"},
+             "the bulge of the source's part from start to end"),
+        bind("circleArcInsideBulge", &circleArcInsideBulge, {"p1", "p2", "circle", "boundary", "bulge"},
+             "the bulge of the circle's arc inside"),
+        bind("cutAwayInside", &cutAwayInside, {"boundary", "entities"}, "lines and arcs keep their outside parts"),
+        bind("cutLineInside", &cutLineInside, {"boundary", "line"}, "the line keeps its outside part"),
+        bind("cutArcInside", &cutArcInside, {"boundary", "arc"}, "the arc keeps its outside part"),
+        // Offsets.
+        bind("offsetPolyline", &offsetPolyline, {"polyline", "sidePoint", "distance", "made"},
+             "a parallel polyline on the side of the point"),
+        bind("offsetVertices", &offsetVertices,
+             {"vertices", "bulges", "sidePoint", "distance", "offsetVertices", "offsetBulges"},
+             "the offset of vertex and bulge lists"),
+        bind("offsetSide", &offsetSide, {"sidePoint", "vertices", "bulges"}, "1 left, -1 right, 0 undecided"),
+        bind("nearestSegment", &nearestSegment, {"point", "vertices", "bulges"}, "the segment nearest the point"),
+        bind("nearestCurve", &nearestCurve, {"point", "segments"}, "the entry nearest the point"),
+        bind("offsetSegment", &offsetSegment, {"a", "c", "bulge", "side", "distance"}, "a segment moved aside"),
+        bind("segmentJoints", &segmentJoints, {"segments", "k", "startJoint", "endJoint"},
+             "entry k's joints with its neighbours"),
+        bind("lastJoint", &lastJoint, {"segments", "distance", "lastVertex", "point"},
+             "where the circle round the last vertex meets the last entry"),
+        bind("trimSegment", &trimSegment, {"inout segment", "start", "end"}, "a segment from a new start to a new end"),
+        bind("keepsDirection", &keepsDirection, {"offset", "a", "c", "bulge"}, "the offset runs the same way"),
+        bind("meetSegments", &meetSegments, {"x", "y", "point"}, "where x is joined to y"),
+        bind("segmentBulge", &segmentBulge, {"segment"}, "a segment's bulge"),
+        // Measuring along polylines.
+        bind("divideAlong", &divideAlong, {"vertices", "bulges", "spacing", "points"}, "points at every spacing"),
+        bind("divideAlongReversed", &divideAlongReversed, {"vertices", "bulges", "spacing", "points"},
+             "the same from the last vertex"),
+        bind("curveLength", &curveLength, {"curve", "length"}, "the length of a curve"),
+        bind("locateOnPolyline", &locateOnPolyline, {"polyline", "point", "location"},
+             "-i at segment i's start, -(i+1) at its end, i+1 inside"),
+        bind("segmentIndexAt", &segmentIndexAt, {"polyline", "point", "index"}, "the segment carrying the point"),
+        bind("segmentIndexAtList", &segmentIndexAtList, {"vertices", "bulges", "point", "index"}, "the same on lists"),
+        bind("pointOnSegment", &pointOnSegment, {"point", "a", "c", "bulge"}, "the point lies on the segment"),
         // Plan geometry.
         bind("isInsideClosedCurve", &isInsideClosedCurve, {"point", "curve"}, "the point lies inside"),
         bind("isOnCurve", &isOnCurve, {"point", "curve"}, "the point lies on the curve"),
@@ -167,6 +212,7 @@ const std::vector<NotACommand>& exportsWithoutCommand()
 {
     static const std::vector<NotACommand> list = {
         {"TextList::", "the list type of text arguments and results, typed as [a \"b c\"]"},
+        {"PlanSegment::", "the value type of segment arguments, typed as line/x,y/x,y or arc/cx,cy/r/a0/a1/ccw"},
         {"RendererStyle::", "the caller's style object of copyStyleToRenderer: the shell supplies one"},
     };
     return list;

@@ -4,9 +4,11 @@
 #include "host/application/ResourceChain.h"
 #include "host/database/ViewTable.h"
 #include "shell/commands/CallContext.h"
+#include "shell/commands/SegmentValues.h"
 #include "shell/commands/Values.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -61,6 +63,54 @@ struct ValueTraits<terrain::TextList> {
     static constexpr const char* kType = "[texts]";
     static terrain::TextList parse(const Token& t, CallContext&) { return parseTextList(t); }
     static std::string print(const terrain::TextList& v) { return formatTextList(v); }
+};
+
+template <>
+struct ValueTraits<terrain::PlanSegment> {
+    static constexpr const char* kType = "segment";
+    static terrain::PlanSegment parse(const Token& t, CallContext&) { return parsePlanSegment(t); }
+    static std::string print(const terrain::PlanSegment& v) { return formatPlanSegment(v); }
+};
+
+// A value or "-" for nothing.
+template <class T>
+struct OptionalTraits {
+    static std::optional<T> parse(const Token& t, CallContext& c)
+    {
+        if (isNothing(t))
+            return std::nullopt;
+        return ValueTraits<T>::parse(t, c);
+    }
+    static std::string print(const std::optional<T>& v) { return v ? ValueTraits<T>::print(*v) : kNothing; }
+};
+template <>
+struct ValueTraits<std::optional<terrain::Point3>> : OptionalTraits<terrain::Point3> {
+    static constexpr const char* kType = "x,y[,z]|-";
+};
+template <>
+struct ValueTraits<std::optional<terrain::PlanSegment>> : OptionalTraits<terrain::PlanSegment> {
+    static constexpr const char* kType = "segment|-";
+};
+// The offset's list of segments: [line/0,0/5,0 - arc/5,2/2/-1.5708/0/ccw].
+template <>
+struct ValueTraits<terrain::PlanSegmentList> {
+    static constexpr const char* kType = "[segments|-]";
+    static terrain::PlanSegmentList parse(const Token& t, CallContext& c)
+    {
+        if (t.kind != Token::Kind::List)
+            throw ArgumentError("expected a list of segments in brackets, got " + written(t));
+        terrain::PlanSegmentList list;
+        for (const Token& item : t.items)
+            list.push_back(ValueTraits<std::optional<terrain::PlanSegment>>::parse(item, c));
+        return list;
+    }
+    static std::string print(const terrain::PlanSegmentList& v)
+    {
+        std::string text = "[";
+        for (std::size_t i = 0; i < v.size(); ++i)
+            text += (i == 0 ? "" : " ") + ValueTraits<std::optional<terrain::PlanSegment>>::print(v[i]);
+        return text + "]";
+    }
 };
 
 // Lists of one of the above, in brackets.

@@ -3,6 +3,7 @@
 #include "host/text/Numbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -119,8 +120,12 @@ terrain::TextList parseTextList(const Token& token)
 
 std::string formatReal(double value)
 {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // Plain digits where people read them so (survey coordinates, small fractions), exponents beyond.
+    const double size = std::fabs(value);
+    const bool plain = value == 0.0 || (size >= 1e-5 && size < 1e16);
+    char buffer[400];
+    const auto [end, error] = plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                                    : std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : "?";
 }
 

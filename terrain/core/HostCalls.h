@@ -35,11 +35,15 @@ bool isKind(const Drawing& drawing, EntityId id)
     return drawing.database().template isKindOf<T>(id);
 }
 
+// Whether the object opens for read as an entity of any kind.
+bool opensAsEntity(const Drawing& drawing, EntityId id);
+
 // The record of that name (ignoring case) in one of the drawing's symbol tables.
 std::optional<EntityId> recordId(const Drawing& drawing, host::ObjectId table, const std::string& name);
 
 // Appends a new entity to model space: its id, or nothing (and the entity is dropped) when the host refuses.
 std::optional<EntityId> appendToModelSpace(const Drawing& drawing, std::unique_ptr<host::Entity> entity);
+host::ErrorStatus eraseEntity(const Drawing& drawing, EntityId id);
 
 // Curves ------------------------------------------------------------------------------------------------------
 
@@ -53,6 +57,7 @@ std::optional<Geometry> curveGeometry(const host::Curve& curve);
 // Temporary geometry made for one computation, without database entities but the same geometry a line or ray
 // entity would have: the line segment through two points and the ray from base through a point (nothing when the
 // two are one point within the host's global tolerance), the ray from base along a direction (nothing for none).
+// Like an entity's, their points and directions lie in the host's working range (nothing otherwise).
 std::optional<Geometry> temporaryLine(const Point3& p1, const Point3& p2);
 std::optional<Geometry> rayThrough(const Point3& base, const Point3& through);
 std::optional<Geometry> temporaryRay(const Point3& base, const host::Vector3d& direction);
@@ -88,6 +93,9 @@ std::vector<Point3> meet(const host::SpaceCurve& a, const host::SpaceCurve& b, i
 // The same when both operands are there; nothing when either is missing.
 std::optional<std::vector<Point3>> meet(const std::optional<Geometry>& a, const std::optional<Geometry>& b, int mode,
                                         Seen seen);
+// Whether they meet at all, without computing every point (in plan the search stops at the first); false when
+// either is missing.
+bool meetAtAll(const std::optional<Geometry>& a, const std::optional<Geometry>& b, int mode, Seen seen);
 
 // Plan probes -------------------------------------------------------------------------------------------------
 
@@ -96,59 +104,5 @@ using PreparedPlan = std::shared_ptr<const host::PreparedComposite>;
 // while it is unchanged, so repeated calls reuse it). Nothing when it cannot be opened as a curve.
 std::optional<PreparedPlan> preparedPlan(const Drawing& drawing, EntityId id,
                                          const std::vector<host::Vector2d>& probeDirections);
-
-// Polylines ---------------------------------------------------------------------------------------------------
-
-enum class PolylineKind { Other, Lightweight, TwoD, ThreeD };
-PolylineKind polylineKind(const Drawing& drawing, EntityId id);
-
-// A vertex as stored: its position in world coordinates (planar kinds: their plane coordinates placed at the
-// elevation along the normal), the bulge and the widths of the segment it starts (3D: 0).
-struct PolylineVertex {
-    Point3 position;
-    double bulge = 0.0;
-    double startWidth = 0.0;
-    double endWidth = 0.0;
-};
-// The vertices of a polyline of any of the three kinds, in order; a vertex object that cannot be opened is skipped.
-// Nothing when it is no polyline or cannot be opened.
-std::optional<std::vector<PolylineVertex>> readPolyline(const Drawing& drawing, EntityId id);
-
-// A vertex as a writer sees it: its index among all the polyline's vertices, their count, and its values in the
-// polyline's own coordinates (planar kinds: plane x and y; 3D: world), which the writer may change.
-struct VertexEdit {
-    int index = 0;
-    int count = 0;
-    Point3 position;
-    double bulge = 0.0;
-    double startWidth = 0.0;
-    double endWidth = 0.0;
-};
-// Opens the polyline for write and its vertex objects one by one (one that cannot be opened is skipped), runs
-// `change` on each vertex and hands what it changed to the host, whose setters refuse what they refuse. eOk when
-// the polyline opened for write.
-host::ErrorStatus editVertices(const Drawing& drawing, EntityId id, host::FunctionRef<void(VertexEdit&)> change);
-// The default segment widths of a 2D polyline. eOk when it opened for write (a width the host refuses leaves the
-// defaults as they were).
-host::ErrorStatus setDefaultWidths(const Drawing& drawing, EntityId id, double width);
-
-// A new lightweight polyline: plan vertices with their bulges, one width for every segment, and the properties to
-// give it (a name the drawing does not have leaves that property as it is).
-struct NewPolyline {
-    std::vector<host::Point2d> vertices;
-    std::vector<double> bulges;
-    double width = 0.0;
-    // Start and end widths per vertex; when empty every vertex has `width`.
-    std::vector<std::pair<double, double>> widths;
-    double elevation = 0.0;
-    bool closed = false;
-    std::optional<std::string> layer;
-    std::optional<std::string> linetype;
-    std::optional<short> colorIndex;
-};
-std::optional<EntityId> appendPolyline(const Drawing& drawing, const NewPolyline& polyline);
-// The same polyline made in memory, not appended.
-std::unique_ptr<host::Entity> newPolyline(const Drawing& drawing, const NewPolyline& polyline);
-std::optional<EntityId> appendPoint(const Drawing& drawing, const Point3& position, short colorIndex);
 
 } // namespace terrain::detail

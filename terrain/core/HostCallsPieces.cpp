@@ -52,6 +52,8 @@ std::unique_ptr<host::Entity> newPolyline3d(const std::vector<Point3>& vertices)
 
 std::optional<EntityId> appendLike(const Drawing& drawing, EntityId source, std::unique_ptr<host::Entity> entity)
 {
+    if (!entity)
+        return std::nullopt;
     {
         ObjectPtr<host::Entity> from;
         if (openAs(drawing, source, from) != ErrorStatus::eOk || entity->setPropertiesFrom(*from) != ErrorStatus::eOk)
@@ -71,8 +73,6 @@ std::optional<EntityId> appendCopy(const Drawing& drawing, EntityId source)
     }
     return appendToModelSpace(drawing, std::move(copy));
 }
-
-ErrorStatus eraseEntity(const Drawing& drawing, EntityId id) { return drawing.database().erase(id); }
 
 ErrorStatus setCurveEnds(const Drawing& drawing, EntityId id, const std::optional<Point3>& start,
                          const std::optional<Point3>& end)

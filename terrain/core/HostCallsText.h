@@ -1,6 +1,6 @@
 #pragma once
 // The facade's calls for texts and text styles: making single-line text, the text style table, the properties
-// of text entities, extents (erasing is HostCallsPieces.h's).
+// of text entities, and extents.
 
 #include "host/core/Status.h"
 #include "host/geometry/Extents.h"

@@ -1,5 +1,7 @@
 #include "terrain/curves/PlanExtents.h"
 
+#include "host/geometry/WorkingRange.h"
+
 #include <algorithm>
 
 namespace terrain::detail {
@@ -8,6 +10,10 @@ std::optional<std::pair<Point3, Point3>> userPlanExtents(const Drawing& drawing,
 {
     if (worldPoints.count() == 0)
         return std::nullopt;
+    // A point the host could not hold has no place in a box.
+    for (int i = 0; i < worldPoints.count(); ++i)
+        if (!host::inWorkingRange(toHost(worldPoints[i])))
+            return std::nullopt;
     const Point3 first = drawing.toUser(worldPoints[0]);
     double xmin = first.x, xmax = first.x, ymin = first.y, ymax = first.y;
     for (int i = 1; i < worldPoints.count(); ++i) {

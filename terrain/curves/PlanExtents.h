@@ -10,7 +10,7 @@
 namespace terrain::detail {
 
 // Corners (min x, min y, 0) and (max x, max y, 0) of the points taken in the current user system, given back in
-// world coordinates; nothing for an empty list.
+// world coordinates; nothing for an empty list or one with a point outside the host's working range.
 std::optional<std::pair<Point3, Point3>> userPlanExtents(const Drawing& drawing, const PointArray& worldPoints);
 
 } // namespace terrain::detail

@@ -1,29 +1,35 @@
 #include "terrain/curves/PolylineMakers.h"
 
-#include "terrain/core/HostCalls.h"
+#include "host/geometry/Bulge.h"
+#include "host/geometry/WorkingRange.h"
+#include "terrain/core/HostCallsPolylines.h"
 #include "terrain/core/Results.h"
 #include "terrain/curves/CurveConstants.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace terrain {
 
 namespace {
 
-// Plan vertices, and a bulge for each (missing ones 0); a bulge that is not finite cannot be drawn and a
-// segment with one is drawn straight.
+// Plan vertices, and a bulge for each (missing ones 0). A bulge that cannot be drawn (not finite, or so large that
+// its arc would leave the host's working range) draws its segment straight; vertices the host refuses make the
+// maker fail.
 template <class Points>
 detail::NewPolyline polylineOf(const Points& points, const DoubleArray& bulges, double width, bool closed)
 {
     detail::NewPolyline polyline;
-    for (int i = 0; i < points.count(); ++i) {
+    const int n = points.count();
+    for (int i = 0; i < n; ++i) {
         polyline.vertices.push_back({points[i].x, points[i].y});
         const double bulge = i < bulges.count() ? bulges[i] : 0.0;
-        polyline.bulges.push_back(std::isfinite(bulge) ? bulge : 0.0);
+        const host::Point2d from(points[i].x, points[i].y), to(points[(i + 1) % n].x, points[(i + 1) % n].y);
+        const bool drawable = host::segmentFromBulge(from, to, bulge).kind != host::BulgeSegmentCase::Invalid ||
+                              host::segmentFromBulge(from, to, 0.0).kind == host::BulgeSegmentCase::Invalid;
+        polyline.bulges.push_back(drawable ? bulge : 0.0);
     }
-    // A negative width draws as none; one that is not finite too, rather than losing the vertices.
-    polyline.width = std::isfinite(width) ? std::max(width, 0.0) : 0.0;
+    // A negative width draws as none; one outside the working range too, rather than losing the vertices.
+    polyline.width = host::inWorkingRange(width) ? std::max(width, 0.0) : 0.0;
     polyline.closed = closed;
     return polyline;
 }

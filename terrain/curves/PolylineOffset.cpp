@@ -2,6 +2,7 @@
 
 #include "host/geometry/Offset2d.h"
 #include "terrain/core/HostCalls.h"
+#include "terrain/core/HostCallsPolylines.h"
 #include "terrain/core/Results.h"
 #include "terrain/curves/CurveConstants.h"
 #include "terrain/curves/PlanSegmentGeometry.h"

@@ -1,6 +1,6 @@
 #include "terrain/curves/PolylineReaders.h"
 
-#include "terrain/core/HostCalls.h"
+#include "terrain/core/HostCallsPolylines.h"
 #include "terrain/core/Results.h"
 #include "terrain/curves/PlanExtents.h"
 
@@ -33,6 +33,9 @@ int readWidths(const Read& read, DoubleArray& starts, DoubleArray& ends)
 {
     starts.setCount(0);
     ends.setCount(0);
+    const double n = static_cast<double>(read.vertices.size());
+    if (!detail::reserveFor(starts, n) || !detail::reserveFor(ends, n))
+        return 0;
     for (const detail::PolylineVertex& v : read.vertices) {
         starts.append(v.startWidth);
         ends.append(v.endWidth);
@@ -46,7 +49,10 @@ int polylineVertices(EntityId id, PointArray& vertices)
 {
     const detail::Drawing drawing;
     vertices.setCount(0);
-    for (const detail::PolylineVertex& v : readAs(drawing, id, false).vertices)
+    const Read read = readAs(drawing, id, false);
+    if (!detail::reserveFor(vertices, static_cast<double>(read.vertices.size())))
+        return 0;
+    for (const detail::PolylineVertex& v : read.vertices)
         vertices.append(v.position);
     return detail::succeeded(vertices.count() >= 2);
 }
@@ -56,7 +62,11 @@ int polylineVerticesAndBulges(EntityId id, PointArray& vertices, DoubleArray& bu
     const detail::Drawing drawing;
     vertices.setCount(0);
     bulges.setCount(0);
-    for (const detail::PolylineVertex& v : readAs(drawing, id, true).vertices) {
+    const Read read = readAs(drawing, id, true);
+    const double n = static_cast<double>(read.vertices.size());
+    if (!detail::reserveFor(vertices, n) || !detail::reserveFor(bulges, n))
+        return 0;
+    for (const detail::PolylineVertex& v : read.vertices) {
         vertices.append(v.position);
         bulges.append(v.bulge);
     }
@@ -83,7 +93,10 @@ int polylineBoundingBox(EntityId id, Point3& lower, Point3& upper)
 {
     const detail::Drawing drawing;
     PointArray vertices;
-    for (const detail::PolylineVertex& v : readAs(drawing, id, false).vertices)
+    const Read read = readAs(drawing, id, false);
+    if (!detail::reserveFor(vertices, static_cast<double>(read.vertices.size())))
+        return 0;
+    for (const detail::PolylineVertex& v : read.vertices)
         vertices.append(v.position);
     if (vertices.count() < 2)
         return 0;

@@ -1,6 +1,8 @@
 #pragma once
 // Polylines of the host's three kinds (lightweight, 2D with vertex objects, 3D) read as plain lists: vertices,
-// bulges, widths, and the box of the vertices. Lists are emptied first.
+// bulges, widths, and the box of the vertices. Lists are emptied first. A polyline one of whose vertex objects
+// cannot be opened (held open for write elsewhere) reads as nothing: 0 and empty lists, never as a different
+// polyline without that vertex. The last vertex of an open polyline starts no segment: its bulge reads 0.
 
 #include "terrain/core/Arrays.h"
 #include "terrain/core/Export.h"

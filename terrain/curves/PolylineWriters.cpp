@@ -1,10 +1,10 @@
 #include "terrain/curves/PolylineWriters.h"
 
-#include "terrain/core/HostCalls.h"
+#include "host/geometry/WorkingRange.h"
+#include "terrain/core/HostCallsPolylines.h"
 #include "terrain/core/Results.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace terrain {
 
@@ -54,8 +54,8 @@ int setWidthsFromList(EntityId id, const DoubleArray& widths)
 int setAllWidths(EntityId id, double width)
 {
     const detail::Drawing drawing;
-    // A width that is not finite cannot be drawn: refused, nothing changes.
-    if (!std::isfinite(width))
+    // A width outside the working range cannot be drawn: refused, nothing changes.
+    if (!host::inWorkingRange(width))
         return 0;
     return writePlanar(drawing, id, [&](VertexEdit& v) { v.startWidth = v.endWidth = width; });
 }
@@ -63,7 +63,7 @@ int setAllWidths(EntityId id, double width)
 int setConstantWidth(EntityId id, double width)
 {
     const detail::Drawing drawing;
-    if (!std::isfinite(width))
+    if (!host::inWorkingRange(width))
         return 0;
     // A 2D polyline keeps default widths of its own besides its vertices' widths.
     if (detail::polylineKind(drawing, id) == PolylineKind::TwoD &&
@@ -75,8 +75,8 @@ int setConstantWidth(EntityId id, double width)
 int setVertexBulge(EntityId id, int index, double bulge)
 {
     const detail::Drawing drawing;
-    // A bulge that is not finite would make the polyline unreadable: refused, nothing changes.
-    if (!std::isfinite(bulge))
+    // A bulge outside the working range would make the polyline unreadable: refused, nothing changes.
+    if (!host::inWorkingRange(bulge))
         return 0;
     return writePlanar(drawing, id, [&](VertexEdit& v) {
         if (v.index == index)
@@ -87,16 +87,14 @@ int setVertexBulge(EntityId id, int index, double bulge)
 int setVertexPosition(EntityId id, int index, const Point3& position)
 {
     const detail::Drawing drawing;
-    // A position that is not finite would make the polyline unreadable: refused, nothing changes. Planar kinds
-    // take x and y only.
-    const bool threeD = detail::polylineKind(drawing, id) == PolylineKind::ThreeD;
-    if (!std::isfinite(position.x) || !std::isfinite(position.y) || (threeD && !std::isfinite(position.z)))
+    // A position outside the working range would make the polyline unreadable: refused, nothing changes.
+    if (!host::inWorkingRange(toHost(position)))
         return 0;
-    const auto move = [&](VertexEdit& v) {
+    // World coordinates, as the readers give them: what was read writes back to the same place.
+    return detail::succeeded(detail::editVertices(drawing, id, [&](VertexEdit& v) {
         if (v.index == index)
-            v.position = threeD ? position : Point3(position.x, position.y);
-    };
-    return threeD ? detail::succeeded(detail::editVertices(drawing, id, move)) : writePlanar(drawing, id, move);
+            v.position = position;
+    }));
 }
 
 } // namespace terrain

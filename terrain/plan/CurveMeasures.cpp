@@ -42,24 +42,21 @@ std::optional<double> measuredLength(const host::Curve& c)
     return endParam ? detail::distanceAtParam(c, *endParam) : std::nullopt;
 }
 
-// The points at step, 2 step, ... while the length is longer; a point that cannot be found is skipped. Nothing
-// when no step was tried. The stations are found on the curve's geometry, taken once: a kind that keeps no
-// geometry of its own (a 2D polyline) would build it again for every station.
-std::optional<std::vector<Point3>> stations(const host::Curve& c, double step)
+// The points at step, 2 step, ... while the length is longer, appended to the caller's array; a point that cannot
+// be found is skipped. False when no step was tried, or when the points cannot be held (more than an array counts,
+// or more than the memory takes: room for all of them is taken before the first). The stations are found in one
+// walk along the curve's geometry, taken once: a kind that keeps no geometry of its own (a 2D polyline) would build
+// it again for every station, and a search from the start for each would make the walk quadratic.
+bool appendStations(const host::Curve& c, double step, PointArray& points)
 {
     const std::optional<double> length = measuredLength(c);
-    if (!length || !std::isfinite(*length) || *length / step > kMaximumMeasurePoints || !(*length > step))
-        return std::nullopt;
+    if (!length || !std::isfinite(*length) || !(*length > step))
+        return false;
     const std::optional<detail::Geometry> geometry = detail::curveGeometry(c);
-    if (!geometry)
-        return std::nullopt;
-    std::vector<Point3> points;
-    for (int k = 1; *length > step * k; ++k) {
-        double param = 0.0;
-        if ((*geometry)->paramAtDistance(step * k, param))
-            points.push_back(fromHost((*geometry)->pointAtParam(param)));
-    }
-    return points;
+    if (!geometry || !detail::reserveFor(points, std::ceil(*length / step)))
+        return false;
+    (*geometry)->visitStations(step, *length, [&](const host::Point3d& p) { points.append(fromHost(p)); });
+    return true;
 }
 
 } // namespace
@@ -76,6 +73,7 @@ int curveMidpoint(EntityId curve, Point3& point)
 
 int closestPointOnCurve(EntityId curve, const Point3& given, Point3& point)
 {
+    // The host refuses a given point outside its working range.
     const std::optional<host::Point3d> closest =
         withCurve(Drawing(), curve, [&](const host::Curve& c) { return detail::closestPoint(c, toHost(given)); });
     return detail::deliver(closest ? std::optional<Point3>(fromHost(*closest)) : std::nullopt, point);
@@ -86,12 +84,12 @@ int measureCurve(EntityId curve, double step, PointArray& points)
     points.setCount(0);
     if (!(step >= kMinimumMeasureStep))
         return 0;
-    const std::optional<std::vector<Point3>> found =
-        withCurve(Drawing(), curve, [&](const host::Curve& c) { return stations(c, step); });
-    if (!found)
+    const std::optional<bool> measured = withCurve(
+        Drawing(), curve, [&](const host::Curve& c) { return std::optional<bool>(appendStations(c, step, points)); });
+    if (!measured || !*measured) {
+        points.setCount(0);
         return 0;
-    for (const Point3& p : *found)
-        points.append(p);
+    }
     return 1;
 }
 

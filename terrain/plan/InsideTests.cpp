@@ -1,7 +1,9 @@
 #include "terrain/plan/InsideTests.h"
 
 #include "host/geometry/CompositeMeet.h"
+#include "host/geometry/WorkingRange.h"
 #include "terrain/core/HostCalls.h"
+#include "terrain/core/HostCallsPolylines.h"
 #include "terrain/core/InsideTest.h"
 #include "terrain/core/Results.h"
 #include "terrain/plan/PlanConstants.h"
@@ -22,36 +24,52 @@ bool inside(const host::PreparedComposite& plan, const Point3& point)
     return detail::isInside(plan, {point.x, point.y});
 }
 
+// Inside, and not on the boundary: parity says nothing about a point on the boundary itself (a ray from it may
+// count it either way), and the services promise points off it.
+bool clearlyInside(const host::PreparedComposite& plan, const Point3& point)
+{
+    return inside(plan, point) && !plan.passesWithin({point.x, point.y}, kOnCurveTolerance);
+}
+
+bool clearlyOutside(const host::PreparedComposite& plan, const Point3& point)
+{
+    return !inside(plan, point) && !plan.passesWithin({point.x, point.y}, kOnCurveTolerance);
+}
+
+Point3 planMidpoint(const Point3& a, const Point3& b) { return {0.5 * (a.x + b.x), 0.5 * (a.y + b.y)}; }
+
 // The first midpoint of a chord between non-neighbouring vertices (the first vertex's chords first) that lies
-// inside; three vertices give the point halfway between vertex 2 and the middle of edge 0-1.
+// inside; three vertices give the point halfway between vertex 2 and the middle of edge 0-1. A candidate on the
+// boundary is no answer (a figure without area has none); the outline is prepared once for all candidates.
 std::optional<Point3> interiorOf(const Drawing& drawing, EntityId polyline, const Point3& given)
 {
     const std::optional<std::vector<detail::PolylineVertex>> read = detail::readPolyline(drawing, polyline);
     if (!read || read->size() < 3)
         return std::nullopt;
-    const std::vector<detail::PolylineVertex>& v = *read;
-    const int n = static_cast<int>(v.size());
-    if (n == 3) {
-        const double mx = 0.5 * (v[0].position.x + v[1].position.x), my = 0.5 * (v[0].position.y + v[1].position.y);
-        return Point3(0.5 * (mx + v[2].position.x), 0.5 * (my + v[2].position.y), given.z);
-    }
     // Many probes of one outline: prepared once for them.
     const std::optional<PreparedPlan> plan = detail::insideTestPlan(drawing, polyline);
     if (!plan)
         return std::nullopt;
+    const std::vector<detail::PolylineVertex>& v = *read;
+    const int n = static_cast<int>(v.size());
+    if (n == 3) {
+        const Point3 centre = planMidpoint(planMidpoint(v[0].position, v[1].position), v[2].position);
+        return clearlyInside(**plan, centre) ? std::optional<Point3>(Point3(centre.x, centre.y, given.z))
+                                             : std::nullopt;
+    }
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             if (std::abs(i - j) <= 1)
                 continue;
-            const Point3 mid(0.5 * (v[i].position.x + v[j].position.x), 0.5 * (v[i].position.y + v[j].position.y));
-            if (inside(**plan, mid))
+            const Point3 mid = planMidpoint(v[i].position, v[j].position);
+            if (clearlyInside(**plan, mid))
                 return Point3(mid.x, mid.y, given.z);
         }
     return std::nullopt;
 }
 
 // Beyond each crossing of the ray from the centre, along the ray, by the outward offset: the first such point that
-// lies outside.
+// lies outside, and not on another part of the boundary.
 std::optional<Point3> outsideOf(const Drawing& drawing, EntityId polyline, const Point3& centre)
 {
     const std::optional<PreparedPlan> plan = detail::insideTestPlan(drawing, polyline);
@@ -66,10 +84,20 @@ std::optional<Point3> outsideOf(const Drawing& drawing, EntityId polyline, const
         if (len == 0.0)
             continue;
         const Point3 q(p.x + d.x / len * kOutwardOffset, p.y + d.y / len * kOutwardOffset, centre.z);
-        if (!inside(**plan, q))
+        if (clearlyOutside(**plan, q))
             return q;
     }
     return std::nullopt;
+}
+
+// x and y of a found point; z stays as the caller set it.
+int deliverPlan(const std::optional<Point3>& found, Point3& point)
+{
+    if (!found)
+        return 0;
+    point.x = found->x;
+    point.y = found->y;
+    return 1;
 }
 
 } // namespace
@@ -78,6 +106,8 @@ int isInsideClosedCurve(Point3 point, EntityId curve)
 {
     const Drawing drawing;
     point.z = 0.0;
+    if (!host::inWorkingRange(toHost(point)))
+        return 0;
     const std::optional<PreparedPlan> plan = detail::insideTestPlan(drawing, curve);
     return detail::succeeded(plan && inside(**plan, point));
 }
@@ -92,14 +122,14 @@ int isOnCurve(const Point3& point, EntityId curve)
 
 int interiorPoint(EntityId polyline, Point3& point)
 {
-    return detail::deliver(interiorOf(Drawing(), polyline, point), point);
+    return deliverPlan(interiorOf(Drawing(), polyline, point), point);
 }
 
 int outsidePointOnRay(EntityId polyline, Point3& point)
 {
     const Drawing drawing;
     const std::optional<Point3> centre = interiorOf(drawing, polyline, point);
-    return detail::deliver(centre ? outsideOf(drawing, polyline, *centre) : std::nullopt, point);
+    return deliverPlan(centre ? outsideOf(drawing, polyline, *centre) : std::nullopt, point);
 }
 
 } // namespace terrain

@@ -14,8 +14,11 @@ namespace {
 
 // The bulge of an arc entity, by the one bulge formula: its sweep counter-clockwise about its normal, which is
 // clockwise seen from +z when the normal points down. Taken from the arc itself, so arcs at any elevation give it.
-double bulgeOf(const host::Arc& arc)
+// Nothing for an arc made in memory with values the host would refuse.
+std::optional<double> bulgeOf(const host::Arc& arc)
 {
+    if (arc.checkGeometry() != host::ErrorStatus::eOk)
+        return std::nullopt;
     const double sense = arc.normal().z < 0.0 ? -1.0 : 1.0;
     return host::bulgeOfArc(host::Arc2d{{}, arc.radius(), arc.startAngle(), sense * arc.sweep()});
 }
@@ -34,15 +37,18 @@ std::optional<Point3> linesMeeting(const Point3& p1, const Point3& p2, const Poi
 double planDistance(const Point3& u, const Point3& v) { return host::distance(toHost(u).toPlan(), toHost(v).toPlan()); }
 
 // The circle tangent at A to the line A P and at B to the line B P, in user coordinates: the three points
-// converted there, and the centre where the normals to A P at A and to B P at B meet in the user plan.
+// converted there (the caller's points replaced by their converted values), and the centre where the normals to
+// A P at A and to B P at B meet in the user plan.
 struct TangentFigure {
     Point3 a, b, p, centre;
 };
 
-std::optional<TangentFigure> tangentFigure(const Point3& worldA, const Point3& worldB, const Point3& worldP)
+std::optional<TangentFigure> tangentFigure(const Drawing& drawing, Point3& a, Point3& b, Point3& p)
 {
-    const Drawing drawing;
-    TangentFigure f{drawing.toUser(worldA), drawing.toUser(worldB), drawing.toUser(worldP), {}};
+    a = drawing.toUser(a);
+    b = drawing.toUser(b);
+    p = drawing.toUser(p);
+    TangentFigure f{a, b, p, {}};
     const host::Vector2d da = host::Vector2d(f.p.x - f.a.x, f.p.y - f.a.y).perpendicular();
     const host::Vector2d db = host::Vector2d(f.p.x - f.b.x, f.p.y - f.b.y).perpendicular();
     const std::optional<Point3> centre = linesMeeting(Point3(f.a.x, f.a.y), Point3(f.a.x + da.x, f.a.y + da.y),
@@ -59,9 +65,13 @@ int arcBulgeOfOpen(const host::Arc& arc, PointArray& points, DoubleArray& bulges
 {
     points.setCount(0);
     bulges.setCount(0);
-    points.append(fromHost(detail::startPoint(arc).value_or(host::Point3d())));
-    points.append(fromHost(detail::endPoint(arc).value_or(host::Point3d())));
-    bulges.append(bulgeOf(arc));
+    const std::optional<host::Point3d> start = detail::startPoint(arc), end = detail::endPoint(arc);
+    const std::optional<double> bulge = bulgeOf(arc);
+    if (!start || !end || !bulge)
+        return 0;
+    points.append(fromHost(*start));
+    points.append(fromHost(*end));
+    bulges.append(*bulge);
     return 1;
 }
 
@@ -80,29 +90,27 @@ int arcBulge(EntityId arc, PointArray& points, DoubleArray& bulges)
 int arcBulgeValue(const host::Arc* arc, double& bulge)
 {
     bulge = 0.0;
-    if (arc == nullptr)
-        return 0;
-    bulge = bulgeOf(*arc);
-    return 1;
+    return arc == nullptr ? 0 : detail::deliver(bulgeOf(*arc), bulge);
 }
 
-int tangentCircleRadius(const Point3& a, const Point3& b, const Point3& p, double& radius)
+int tangentCircleRadius(Point3& a, Point3& b, Point3& p, double& radius)
 {
-    const std::optional<TangentFigure> f = tangentFigure(a, b, p);
+    const std::optional<TangentFigure> f = tangentFigure(Drawing(), a, b, p);
     return detail::deliver(f ? std::optional<double>(planDistance(f->a, f->centre)) : std::nullopt, radius);
 }
 
-int tangentCircleOffset(const Point3& a, const Point3& b, const Point3& p, double& offset)
+int tangentCircleOffset(Point3& a, Point3& b, Point3& p, double& offset)
 {
-    const std::optional<TangentFigure> f = tangentFigure(a, b, p);
+    const std::optional<TangentFigure> f = tangentFigure(Drawing(), a, b, p);
     return detail::deliver(
         f ? std::optional<double>(planDistance(f->p, f->centre) - planDistance(f->p, f->a)) : std::nullopt, offset);
 }
 
-int tangentCircleCenter(const Point3& a, const Point3& b, const Point3& p, Point3& centre)
+int tangentCircleCenter(Point3& a, Point3& b, Point3& p, Point3& centre)
 {
-    const std::optional<TangentFigure> f = tangentFigure(a, b, p);
-    return detail::deliver(f ? std::optional<Point3>(Drawing().toWorld(f->centre)) : std::nullopt, centre);
+    const Drawing drawing;
+    const std::optional<TangentFigure> f = tangentFigure(drawing, a, b, p);
+    return detail::deliver(f ? std::optional<Point3>(drawing.toWorld(f->centre)) : std::nullopt, centre);
 }
 
 Point3 circumcenter(const Point3& p1, const Point3& p2, const Point3& p3)
@@ -116,7 +124,9 @@ Point3 circumcenter(const Point3& p1, const Point3& p2, const Point3& p3)
     const auto [a1, a2] = bisector(p1, p2);
     const auto [b1, b2] = bisector(p2, p3);
     const std::optional<Point3> centre = linesMeeting(a1, a2, b1, b2);
-    return centre ? Point3(centre->x, centre->y, 0.0) : Point3();
+    // No meeting point, or one beyond what doubles hold: (0, 0, 0) as for collinear points.
+    const bool found = centre && detail::isFiniteResult(*centre);
+    return found ? Point3(centre->x, centre->y, 0.0) : Point3();
 }
 
 } // namespace terrain

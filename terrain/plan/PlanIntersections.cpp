@@ -1,6 +1,7 @@
 #include "terrain/plan/PlanIntersections.h"
 
 #include "host/entities/Line.h"
+#include "host/geometry/WorkingRange.h"
 #include "terrain/core/HostCalls.h"
 #include "terrain/core/Results.h"
 
@@ -27,17 +28,11 @@ std::optional<Point3> firstPoint(const std::optional<std::vector<Point3>>& point
     return points->front();
 }
 
-bool hasPoints(const std::optional<std::vector<Point3>>& points) { return points && !points->empty(); }
-
-// All meeting points into the caller's array (emptied first); 1 when there is at least one.
+// All meeting points into the caller's array (emptied first); 1 when there is at least one and they could be held.
 int deliverAll(const std::optional<std::vector<Point3>>& points, PointArray& out)
 {
     out.setCount(0);
-    if (!points)
-        return 0;
-    for (const Point3& p : *points)
-        out.append(p);
-    return detail::succeeded(out.count() > 0);
+    return detail::succeeded(points && detail::fillArray(out, *points) && out.count() > 0);
 }
 
 // The two points with the smallest and largest user coordinate along `axis` (ties keep the earlier point).
@@ -64,6 +59,11 @@ std::optional<std::vector<Point3>> twoLines(const Point3& p1, const Point3& p2, 
     return meet(temporaryLine(p1, p2), temporaryLine(p3, p4), mode, seen);
 }
 
+bool twoLinesMeet(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4, int mode)
+{
+    return detail::meetAtAll(temporaryLine(p1, p2), temporaryLine(p3, p4), mode, Seen::InPlan);
+}
+
 } // namespace
 
 int entitiesCross(EntityId a, EntityId b) { return entitiesMeetTyped(a, b, kAsDrawn); }
@@ -71,7 +71,8 @@ int entitiesCross(EntityId a, EntityId b) { return entitiesMeetTyped(a, b, kAsDr
 int entitiesMeetTyped(EntityId a, EntityId b, int mode)
 {
     const Drawing drawing;
-    return detail::succeeded(hasPoints(meet(curveGeometry(drawing, a), curveGeometry(drawing, b), mode, Seen::InPlan)));
+    return detail::succeeded(
+        detail::meetAtAll(curveGeometry(drawing, a), curveGeometry(drawing, b), mode, Seen::InPlan));
 }
 
 int entitiesMeetPointTyped(EntityId a, EntityId b, int mode, Point3& point)
@@ -98,14 +99,14 @@ int entitiesMeetSpatial(EntityId a, EntityId b)
 {
     const Drawing drawing;
     return detail::succeeded(
-        hasPoints(meet(curveGeometry(drawing, a), curveGeometry(drawing, b), kAsDrawn, Seen::InSpace)));
+        detail::meetAtAll(curveGeometry(drawing, a), curveGeometry(drawing, b), kAsDrawn, Seen::InSpace));
 }
 
 int entitiesMeetSpatialExtended(EntityId a, EntityId b)
 {
     const Drawing drawing;
     return detail::succeeded(
-        hasPoints(meet(curveGeometry(drawing, a), curveGeometry(drawing, b), kExtendBoth, Seen::InSpace)));
+        detail::meetAtAll(curveGeometry(drawing, a), curveGeometry(drawing, b), kExtendBoth, Seen::InSpace));
 }
 
 int entityPointsTyped(EntityId a, EntityId b, int mode, PointArray& points)
@@ -123,10 +124,9 @@ int openEntityPointsTyped(const host::Curve& a, EntityId b, int mode, PointArray
 int lineEntityPoints(const Point3& p1, const Point3& p2, EntityId b, int mode, PointArray& points)
 {
     const Drawing drawing;
-    const std::optional<std::vector<Point3>> found =
-        meet(temporaryLine(p1, p2), curveGeometry(drawing, b), mode, Seen::InPlan);
-    deliverAll(found, points);
-    return detail::succeeded(found.has_value());
+    // 1 whenever the entity opened: a line through one point, or an entity that is no curve, meets nothing.
+    deliverAll(meet(temporaryLine(p1, p2), curveGeometry(drawing, b), mode, Seen::InPlan), points);
+    return detail::succeeded(detail::opensAsEntity(drawing, b));
 }
 
 int linesMeet(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4, Point3& point)
@@ -136,7 +136,7 @@ int linesMeet(const Point3& p1, const Point3& p2, const Point3& p3, const Point3
 
 int lineCrossesSegment(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4)
 {
-    return detail::succeeded(hasPoints(twoLines(p1, p2, p3, p4, kExtendFirst, Seen::InPlan)));
+    return detail::succeeded(twoLinesMeet(p1, p2, p3, p4, kExtendFirst));
 }
 
 int lineCrossesSegmentPoint(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4, Point3& point)
@@ -146,7 +146,7 @@ int lineCrossesSegmentPoint(const Point3& p1, const Point3& p2, const Point3& p3
 
 int segmentsCross(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4)
 {
-    return detail::succeeded(hasPoints(twoLines(p1, p2, p3, p4, kAsDrawn, Seen::InPlan)));
+    return detail::succeeded(twoLinesMeet(p1, p2, p3, p4, kAsDrawn));
 }
 
 int segmentsCrossPoint(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4, Point3& point)
@@ -157,14 +157,15 @@ int segmentsCrossPoint(const Point3& p1, const Point3& p2, const Point3& p3, con
 int lineTouchesEntity(const Point3& p1, const Point3& p2, EntityId b)
 {
     const Drawing drawing;
-    return detail::succeeded(hasPoints(meet(temporaryLine(p1, p2), curveGeometry(drawing, b), kAsDrawn, Seen::InPlan)));
+    return detail::succeeded(
+        detail::meetAtAll(temporaryLine(p1, p2), curveGeometry(drawing, b), kAsDrawn, Seen::InPlan));
 }
 
 int lineMeetsExtendedEntity(const Point3& p1, const Point3& p2, EntityId b)
 {
     const Drawing drawing;
     return detail::succeeded(
-        hasPoints(meet(temporaryLine(p1, p2), curveGeometry(drawing, b), kExtendSecond, Seen::InPlan)));
+        detail::meetAtAll(temporaryLine(p1, p2), curveGeometry(drawing, b), kExtendSecond, Seen::InPlan));
 }
 
 int lineMeetsEntityPoint(const Point3& p1, const Point3& p2, EntityId b, Point3& point)
@@ -207,10 +208,9 @@ int extremeHitsAlongY(const Point3& p1, const Point3& p2, EntityId b, Point3& fi
 int closestPointOnLine(const Point3& p1, const Point3& p2, const Point3& point, Point3& foot)
 {
     const std::optional<detail::Geometry> line = temporaryLine(p1, p2);
-    if (!line)
+    if (!line || !host::inWorkingRange(toHost(point)))
         return 0;
-    foot = fromHost((*line)->closestPoint(toHost(point), true));
-    return 1;
+    return detail::deliver(std::optional<Point3>(fromHost((*line)->closestPoint(toHost(point), true))), foot);
 }
 
 } // namespace terrain

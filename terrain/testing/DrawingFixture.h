@@ -3,7 +3,6 @@
 // check that every service closed what it opened.
 
 #include "host/application/Application.h"
-#include "host/database/BlockTable.h"
 #include "host/database/Database.h"
 #include "host/entities/Append.h"
 #include "host/entities/Arc.h"
@@ -41,12 +40,12 @@ public:
         return host::application().workingDatabase();
     }
 
-    // The entities model space holds (erased ones left out).
-    std::size_t entityCount()
+    // The entities model space holds, in order.
+    std::vector<host::ObjectId> modelSpace()
     {
         host::ObjectPtr<host::BlockTableRecord> space;
         EXPECT_EQ(db.openObject(space, db.modelSpaceId(), host::OpenMode::Read), host::ErrorStatus::eOk);
-        return space ? space->entityIds().size() : 0;
+        return space ? space->entityIds() : std::vector<host::ObjectId>();
     }
 
     template <class T>

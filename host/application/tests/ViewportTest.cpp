@@ -1,6 +1,11 @@
 #include "host/application/Viewport.h"
 
 #include "host/application/Application.h"
+#include "host/application/Picking.h"
+#include "host/entities/Append.h"
+#include "host/entities/Circle.h"
+#include "host/entities/Line.h"
+#include "host/entities/Text.h"
 #include "host/geometry/Tolerance.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +80,40 @@ TEST(Viewport, ApplicationFitsViewsToItsWindow)
     app.newDrawing();
     EXPECT_DOUBLE_EQ(app.viewport().screenWidth(), 400);
     ASSERT_EQ(app.setScreenSize(1600, 900), ErrorStatus::eOk);
+}
+
+// A pick takes the entity drawn nearest the picked pixel within the box: curves by their own geometry (a pick
+// inside a circle's disc is no pick of the circle), texts by their box; the nearer of two wins.
+TEST(Picking, NearestWithinTheBox)
+{
+    for (const Vector3d offset : {Vector3d(0, 0, 0), Vector3d(3.5e6, 5e5, 0)}) {
+        Application& app = application();
+        app.newDrawing();
+        ViewSettings view = app.coordinates().view();
+        view.centre = Point2d(offset.x, offset.y);
+        ASSERT_EQ(app.setCurrentView(view), ErrorStatus::eOk);
+        Database& db = app.workingDatabase();
+        const auto add = [&](std::unique_ptr<Entity> e) {
+            ObjectId id;
+            EXPECT_EQ(appendToModelSpace(db, e, id), ErrorStatus::eOk);
+            return id;
+        };
+        const ObjectId circle = add(std::make_unique<Circle>(Point3d(0, 0, 0) + offset, Vector3d::zAxis(), 10.0));
+        const ObjectId text = add(std::make_unique<Text>(Point3d(20, 20, 0) + offset, "Label", ObjectId(), 5.0));
+        const ObjectId line = add(std::make_unique<Line>(Point3d(-5, 10.2, 0) + offset, Point3d(5, 10.2, 0) + offset));
+        const Viewport window = app.viewport();
+        const auto pick = [&](double x, double y) {
+            return entityAtPixel(db, window, window.toPixels(Point3d(x, y, 0) + offset), 3.0);
+        };
+        EXPECT_EQ(pick(10.2, 0), circle);
+        EXPECT_EQ(pick(0, -9.8), circle);
+        EXPECT_EQ(pick(0, 0), ObjectId()); // the disc is empty
+        EXPECT_EQ(pick(22, 22), text);
+        EXPECT_EQ(pick(100, 0), ObjectId());
+        EXPECT_EQ(pick(0, 10.05), circle); // both within the box: the nearer
+        EXPECT_EQ(pick(0, 10.16), line);
+        EXPECT_EQ(db.openObjectCount(), 0);
+    }
 }
 
 } // namespace

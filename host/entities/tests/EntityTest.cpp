@@ -152,12 +152,20 @@ TEST(LightweightPolylineData, VerticesWidthsAndIndexChecks)
 
 TEST(PolylineWidths, WidthsThatAreNegativeOrNotFiniteAreRefusedAndChangeNothing)
 {
-    for (const double bad : {-1.0, std::nan(""), HUGE_VAL}) {
+    // A negative width is out of a width's domain; one outside the working range is refused at the geometry door.
+    const struct {
+        double bad;
+        ErrorStatus refusal;
+    } cases[] = {{-1.0, S::eInvalidInput},
+                 {std::nan(""), S::eGeometryOutOfRange},
+                 {HUGE_VAL, S::eGeometryOutOfRange},
+                 {1e60, S::eGeometryOutOfRange}};
+    for (const auto& [bad, refusal] : cases) {
         auto lw = lwPolyline({{{0, 0}, 0.0, 1.0, 2.0}, {{4, 0}, 0.0, 1.0, 2.0}});
-        EXPECT_EQ(lw->addVertexAt(0, {1, 1}, 0.0, bad, 0.0), S::eInvalidInput) << bad;
-        EXPECT_EQ(lw->addVertexAt(0, {1, 1}, 0.0, 0.0, bad), S::eInvalidInput) << bad;
-        EXPECT_EQ(lw->setWidthsAt(1, 0.5, bad), S::eInvalidInput) << bad;
-        EXPECT_EQ(lw->setConstantWidth(bad), S::eInvalidInput) << bad;
+        EXPECT_EQ(lw->addVertexAt(0, {1, 1}, 0.0, bad, 0.0), refusal) << bad;
+        EXPECT_EQ(lw->addVertexAt(0, {1, 1}, 0.0, 0.0, bad), refusal) << bad;
+        EXPECT_EQ(lw->setWidthsAt(1, 0.5, bad), refusal) << bad;
+        EXPECT_EQ(lw->setConstantWidth(bad), refusal) << bad;
         EXPECT_EQ(lw->numVerts(), 2) << bad;
         double start = 0, end = 0;
         ASSERT_EQ(lw->getWidthsAt(1, start, end), S::eOk);
@@ -165,11 +173,11 @@ TEST(PolylineWidths, WidthsThatAreNegativeOrNotFiniteAreRefusedAndChangeNothing)
         EXPECT_EQ(end, 2.0) << bad;
 
         Vertex2d vertex({0, 0}, 0.0, 1.0, 2.0);
-        EXPECT_EQ(vertex.setWidths(bad, 1.0), S::eInvalidInput) << bad;
+        EXPECT_EQ(vertex.setWidths(bad, 1.0), refusal) << bad;
         EXPECT_EQ(vertex.startWidth(), 1.0) << bad;
         Polyline2d polyline;
         ASSERT_EQ(polyline.setDefaultWidths(1.0, 2.0), S::eOk);
-        EXPECT_EQ(polyline.setDefaultWidths(1.0, bad), S::eInvalidInput) << bad;
+        EXPECT_EQ(polyline.setDefaultWidths(1.0, bad), refusal) << bad;
         EXPECT_EQ(polyline.defaultEndWidth(), 2.0) << bad;
     }
 }

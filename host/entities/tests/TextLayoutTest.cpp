@@ -191,13 +191,13 @@ TEST(MTextLayout, WidthBreaksLinesAndSettersRefuseBadValues)
     const double nan = std::nan("");
     const double width = text.width();
     EXPECT_EQ(text.setWidth(-1), S::eInvalidInput);
-    EXPECT_EQ(text.setWidth(nan), S::eInvalidInput);
+    EXPECT_EQ(text.setWidth(nan), S::eGeometryOutOfRange);
     EXPECT_EQ(text.setTextHeight(0), S::eInvalidInput);
-    EXPECT_EQ(text.setTextHeight(HUGE_VAL), S::eInvalidInput);
+    EXPECT_EQ(text.setTextHeight(HUGE_VAL), S::eGeometryOutOfRange);
     EXPECT_EQ(text.setAttachment(0), S::eInvalidInput);
     EXPECT_EQ(text.setAttachment(10), S::eInvalidInput);
-    EXPECT_EQ(text.setLocation({nan, 0, 0}), S::eInvalidInput);
-    EXPECT_EQ(text.setRotation(HUGE_VAL), S::eInvalidInput);
+    EXPECT_EQ(text.setLocation({nan, 0, 0}), S::eGeometryOutOfRange);
+    EXPECT_EQ(text.setRotation(HUGE_VAL), S::eGeometryOutOfRange);
     EXPECT_EQ(text.setNormal({0, 0, 0}), S::eInvalidInput);
     EXPECT_EQ(text.setLineSpacingFactor(10), S::eInvalidInput);
     EXPECT_EQ(text.width(), width);

@@ -44,9 +44,7 @@ protected:
                 chosen = &c;
         if (chosen == nullptr)
             return "error: no command " + name;
-        std::ostringstream out;
-        NoStyle style;
-        CallContext context(out, style);
+        out.str("");
         try {
             chosen->run(words, context);
         } catch (const ArgumentError& e) {
@@ -65,6 +63,9 @@ protected:
     std::string handle(terrain::EntityId id) { return host::application().workingDatabase().peek(id)->handleText(); }
 
     std::vector<Command> table;
+    std::ostringstream out;
+    NoStyle style;
+    CallContext context{out, style}; // kept from line to line, as in a session
 };
 
 TEST(Tokens, WordsTextsAndLists)
@@ -137,9 +138,11 @@ TEST_F(Commands, ArgumentsGoodAndBad)
         {"pointToPixels 0,0", "pointToPixels -> 1\n  column = 800\n  row = 450"},
         {"currentView", "view = centre 0,0 height 100"},
         {"listTextStyleNames", "names = [Standard]"},
+        {"curveMidpoint $", "error: argument 1 (curve): no command has given an id in this drawing yet"},
         {"makePolyline [0,0 10,0 10,10] [0 0.5]", "makePolyline -> "},
         {"curveMidpoint 0", "curveMidpoint -> 0"},
         {"curveMidpoint last", "curveMidpoint -> 1\n  point = "},
+        {"curveMidpoint $", "curveMidpoint -> 1\n  point = "}, // the polyline makePolyline gave
         {"curveMidpoint FFFFFF", "error: argument 1 (curve): the drawing has no object with handle FFFFFF"},
         {"curveMidpoint nohandle", "error: argument 1 (curve): expected an object: a handle, 0, last, pick or @x,y"},
         {"curveMidpoint @5,0.2", "curveMidpoint -> 1"},
@@ -147,6 +150,23 @@ TEST_F(Commands, ArgumentsGoodAndBad)
         {"arcBulgeValue 0", "arcBulgeValue -> 0\n  bulge = 0"},
         {"arcBulgeValue last", "error: argument 1 (arc): "},
         {"openEntitiesMeetExtended 0 last", "error: this service needs an entity, not the null id"},
+        // Plan segments and optional values, as the offset steps take and give them.
+        {"segmentBulge line/0,0/10,0", "segmentBulge -> 0"},
+        {"segmentBulge arc/0,0/5/0/1.5707963267948966/ccw", "segmentBulge -> 0.41421356"},
+        {"segmentBulge arc/0,0/5/0/1.5707963267948966/cw", "segmentBulge -> -"},
+        {"segmentBulge arc/0,0/-5/0/1/ccw", "error: argument 1 (segment): an arc's radius must be positive"},
+        {"segmentBulge line/0,0", "error: argument 1 (segment): expected a segment line/x,y/x,y or arc"},
+        {"segmentBulge arc/0,0/5/0/1/up", "error: argument 1 (segment): expected a segment"},
+        {"segmentBulge line/0,0/x,1", "error: argument 1 (segment): expected a point x,y[,z] of numbers, got x,1 in"},
+        {"segmentBulge -", "error: argument 1 (segment): expected a segment"},
+        {"offsetSegment 0,0 10,0 0 1 2", "offsetSegment -> line/0,2/10,2"},
+        {"offsetSegment 0,0 0,0 0 1 2", "offsetSegment -> -"},
+        {"trimSegment line/0,0/10,0 2,0 -", "trimSegment\n  segment = line/2,0/10,0"},
+        {"trimSegment line/0,0/10,0 - x", "error: argument 3 (end): expected a point"},
+        {"nearestCurve 5,1 [- line/0,0/10,0]", "nearestCurve -> line/0,0/10,0"},
+        {"nearestCurve 5,1 []", "nearestCurve -> -"},
+        {"nearestCurve 5,1 [line/0,0/10,0 oops]", "error: argument 2 (segments): expected a segment"},
+        {"divideAlong [0,0 10,0] [0 0] 2.5", "divideAlong -> 1\n  points = [2.5,0,0 5,0,0 7.5,0,0"},
     };
     for (const Case& c : cases) {
         const std::string output = run(c.line);

@@ -61,7 +61,7 @@ TEST(PolylineMakers, Constructors)
     }
     EXPECT_EQ(d.closed(makeUniformPolyline(plan, 1.0, 0.0, "no such layer", false, id)), 1);
     polylineVerticesAndBulges(id, v, b);
-    EXPECT_EQ(values(b), (std::vector<double>{1.0, 1.0}));
+    EXPECT_EQ(values(b), (std::vector<double>{1.0, 0.0})); // an open polyline's last vertex starts no segment
 
     const EntityId marker = makePointMarker(Point3(1, 2, 3));
     d.closed(1);

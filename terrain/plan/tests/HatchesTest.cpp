@@ -159,7 +159,7 @@ TEST(Hatches, RefusedCreationsAppendNothing)
     const EntityId disc = d.circle({0, 0, 0}, 1);
     const EntityId open = d.line({0, 0, 0}, {5, 0, 0});
     const EntityId bowTie = d.lw({{0, 0}, {2, 2}, {2, 0}, {0, 2}}, {}, true);
-    const std::size_t before = d.entityCount();
+    const std::size_t before = d.modelSpace().size();
     struct Case {
         const char* name;
         std::function<int(EntityId&)> create;
@@ -184,7 +184,7 @@ TEST(Hatches, RefusedCreationsAppendNothing)
         EXPECT_EQ(d.closed(c.create(id)), 0) << c.name;
         EXPECT_TRUE(id.isNull()) << c.name;
     }
-    EXPECT_EQ(d.entityCount(), before);
+    EXPECT_EQ(d.modelSpace().size(), before);
     EXPECT_NE(host::application().commandLine().text().find("\xE5\xA1\xAB\xE5\x85\x85"), std::string::npos)
         << "the evaluation message was printed";
 }

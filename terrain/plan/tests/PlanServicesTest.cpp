@@ -53,7 +53,9 @@ TEST(PlanIntersections, EntityServices)
     EXPECT_EQ(pts.count(), 0); // opened, no points, still 1
     EXPECT_EQ(d.closed(lineEntityPoints(Point3(-5, 2, 0), Point3(-4, 2, 0), square, 1, pts)), 1);
     EXPECT_EQ(pts.count(), 2);
-    EXPECT_EQ(d.closed(lineEntityPoints(Point3(1, 1, 0), Point3(1, 1, 0), square, 1, pts)), 0);
+    // Two equal points make no line, which meets nothing; the entity opened, so 1.
+    EXPECT_EQ(d.closed(lineEntityPoints(Point3(1, 1, 0), Point3(1, 1, 0), square, 1, pts)), 1);
+    EXPECT_EQ(pts.count(), 0);
     EXPECT_EQ(d.closed(entitiesCross(diagonal, EntityId())), 0);
 
     EXPECT_EQ(d.closed(lineTouchesEntity(Point3(-1, 2, 0), Point3(1, 2, 0), square)), 1);
@@ -274,13 +276,15 @@ TEST(PlanConstructions, BulgesTangentCirclesCircumcentre)
     // Tangents along the axes meeting at the origin, touching at (5,0) and (0,5).
     double r = 0, off = 0;
     Point3 centre;
-    EXPECT_EQ(tangentCircleRadius(Point3(5, 0, 0), Point3(0, 5, 0), Point3(0, 0, 0), r), 1);
+    Point3 tA(5, 0, 0), tB(0, 5, 0), tP(0, 0, 0);
+    EXPECT_EQ(tangentCircleRadius(tA, tB, tP, r), 1);
     EXPECT_NEAR(r, 5.0, 1e-12);
-    EXPECT_EQ(tangentCircleOffset(Point3(5, 0, 0), Point3(0, 5, 0), Point3(0, 0, 0), off), 1);
+    EXPECT_EQ(tangentCircleOffset(tA, tB, tP, off), 1);
     EXPECT_NEAR(off, 5.0 * std::sqrt(2.0) - 5.0, 1e-12);
-    EXPECT_EQ(tangentCircleCenter(Point3(5, 0, 0), Point3(0, 5, 0), Point3(0, 0, 0), centre), 1);
+    EXPECT_EQ(tangentCircleCenter(tA, tB, tP, centre), 1);
     EXPECT_TRUE(near(centre, Point3(5, 5, 0)));
-    EXPECT_EQ(tangentCircleCenter(Point3(5, 0, 0), Point3(-5, 0, 0), Point3(0, 0, 0), centre), 0); // straight on
+    Point3 straightB(-5, 0, 0);
+    EXPECT_EQ(tangentCircleCenter(tA, straightB, tP, centre), 0); // straight on
 
     EXPECT_TRUE(near(circumcenter(Point3(0, 0, 3), Point3(2, 0, 3), Point3(0, 2, 3)), Point3(1, 1, 0)));
     EXPECT_TRUE(near(circumcenter(Point3(0, 0, 0), Point3(1, 1, 0), Point3(2, 2, 0)), Point3(0, 0, 0)));
@@ -300,7 +304,13 @@ TEST(CurveMeasures, MeasuresAndExtents)
     EXPECT_EQ(d.closed(measureCurve(line, -1.0, pts)), 0);
     EXPECT_EQ(d.closed(measureCurve(line, NAN, pts)), 0);
     EXPECT_EQ(d.closed(measureCurve(line, 20.0, pts)), 0);
-    EXPECT_EQ(d.closed(measureCurve(line, 1e-5, pts)), 0); // more points than allowed: refused
+    // More points than an array counts: refused, nothing given.
+    EXPECT_EQ(d.closed(measureCurve(d.line({0, 0, 0}, {1e4, 0, 0}), 1e-6, pts)), 0);
+    EXPECT_EQ(pts.count(), 0);
+    // A 120 km alignment staked every metre: every station, no cap.
+    EXPECT_EQ(d.closed(measureCurve(d.line({3.5e6, 5e5, 0}, {3.5e6 + 1.2e5, 5e5, 0}), 1.0, pts)), 1);
+    ASSERT_EQ(pts.count(), 119999);
+    EXPECT_TRUE(near(pts[119998], Point3(3.5e6 + 119999, 5e5, 0), 1e-6));
     // A 2D polyline (which keeps no geometry of its own) is measured like the same lightweight one.
     PointArray fromLw, from2d;
     const std::vector<host::Point2d> path{{0, 0}, {4, 0}, {4, 3}};
@@ -342,8 +352,16 @@ TEST(PlanServices, DegenerateInputFailsCleanly)
 {
     Drawing d;
     const EntityId line = d.line({0, 0, 0}, {4, 4, 0});
-    // A polyline whose bulge is not finite cannot form a curve: every service answers 0.
-    const EntityId broken = d.lw({{0, 0}, {4, 0}, {4, 4}}, {0.0, NAN}, true);
+    // A 2D polyline whose vertex was given a bulge on its own (a vertex does not see its neighbours) whose arc
+    // would leave the host's working range cannot form a curve: every service answers 0.
+    const EntityId broken = d.poly2d({{0, 0}, {1e10, 0}, {1e10, 1e10}}, {}, true);
+    {
+        host::ObjectPtr<host::Polyline2d> polyline;
+        ASSERT_EQ(d.db.openObject(polyline, broken, host::OpenMode::Read), host::ErrorStatus::eOk);
+        host::ObjectPtr<host::Vertex2d> vertex;
+        ASSERT_EQ(d.db.openObject(vertex, polyline->vertexIds()[1], host::OpenMode::Write), host::ErrorStatus::eOk);
+        ASSERT_EQ(vertex->setBulge(1e45), host::ErrorStatus::eOk);
+    }
     PointArray pts;
     Point3 p;
     double value = 0;
@@ -393,8 +411,13 @@ TEST(UserCoordinates, ExtentsExtremesAndTangentCirclesFollowTheUcs)
     EXPECT_TRUE(near(first, Point3(4, 2.5, 0))); // smallest user y = largest world x
 
     Point3 centre;
-    EXPECT_EQ(tangentCircleCenter(Point3(5, 0, 0), Point3(0, 5, 0), Point3(0, 0, 0), centre), 1);
+    Point3 a(5, 0, 0), b(0, 5, 0), p(0, 0, 0);
+    EXPECT_EQ(tangentCircleCenter(a, b, p, centre), 1);
     EXPECT_TRUE(near(centre, Point3(5, 5, 0), 1e-9)); // the same circle, whatever the user system
+    // The caller's points now hold their user-system values (user x along world y, user y along world -x).
+    EXPECT_TRUE(near(a, Point3(0, 5, 0), 1e-12)) << a.x << "," << a.y;
+    EXPECT_TRUE(near(b, Point3(5, 10, 0), 1e-12)) << b.x << "," << b.y;
+    EXPECT_TRUE(near(p, Point3(0, 10, 0), 1e-12)) << p.x << "," << p.y;
     host::application().coordinates().setWorldUcs();
 }
 

@@ -101,9 +101,9 @@ TEST(RegionBooleans, ResultsInClosedForm)
         };
         for (const Case& c : cases) {
             EntityId id;
-            const std::size_t before = d.entityCount();
+            const std::size_t before = d.modelSpace().size();
             ASSERT_EQ(d.closed(c.run(id)), 1) << c.name;
-            EXPECT_EQ(d.entityCount(), before + 1) << c.name;
+            EXPECT_EQ(d.modelSpace().size(), before + 1) << c.name;
             EXPECT_NEAR(regionArea(d, id), c.area, accuracy(place) * c.area) << c.name << " at x " << place.x;
         }
     }
@@ -119,7 +119,7 @@ TEST(RegionBooleans, NothingToAppend)
     const EntityId square = f.square(-1, -1, 1, 1);
     EntityId region;
     ASSERT_EQ(regionWithHoles(idList({square}), region), 1);
-    const std::size_t before = d.entityCount();
+    const std::size_t before = d.modelSpace().size();
     struct Case {
         const char* name;
         std::function<int(EntityId&)> run;
@@ -146,7 +146,7 @@ TEST(RegionBooleans, NothingToAppend)
         EXPECT_EQ(d.closed(c.run(id)), 0) << c.name;
         EXPECT_TRUE(id.isNull()) << c.name;
     }
-    EXPECT_EQ(d.entityCount(), before);
+    EXPECT_EQ(d.modelSpace().size(), before);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The host as a program: builds orvex-cad, writes the sample site drawing (build/shell-run/site.dxf) and runs the
+# shell with a script of the module's services, leaving pictures as PNG and SVG and the session's log in
+# build/shell-run/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$root/build/shell-run
+mkdir -p "$out"
+
+bash tools/bootstrap.sh
+cmake --preset native >/dev/null
+cmake --build --preset native -j2 --target orvex-cad terrain
+shell=$root/build/native/shell/orvex-cad
+
+"$shell" --write-sample "$out/site.dxf"
+# The registry of this run stays in the output folder.
+status=0
+"$shell" --registry "$out/registry" --script shell/samples/drawn-site.scr --size 1600x900 \
+  --png "$out/site.png" --svg "$out/site.svg" >"$out/site.log" || status=$?
+echo "run-shell: the session's log in $out/site.log"
+for f in site.dxf site.png site.svg; do
+  [ -f "$out/$f" ] && echo "run-shell: $out/$f"
+done
+[ $status = 0 ] || echo "run-shell: the session ended with status $status (see the log)"
+exit $status

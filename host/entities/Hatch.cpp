@@ -9,8 +9,10 @@
 #include "host/entities/PlanarPath.h"
 #include "host/entities/PointEntity.h"
 #include "host/geometry/Frame.h"
+#include "host/geometry/Overloaded.h"
 #include "host/geometry/exact/HatchArea.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -24,12 +26,46 @@ static_assert(int(HatchStyle::Normal) == int(exact::IslandStyle::Normal) &&
               "the hatch's island styles are the kernel's");
 exact::IslandStyle islandStyle(HatchStyle style) { return static_cast<exact::IslandStyle>(style); }
 
+bool edgeInRange(const Curve2d& edge)
+{
+    return std::visit(
+               Overloaded{
+                   [](const Linear2d& l) { return checkInRange(l.origin, l.direction, l.uStart, l.uEnd); },
+                   [](const Arc2d& a) { return checkInRange(a.centre, a.radius, a.startAngle, a.sweep); },
+                   [](const Ellipse2d& e) { return checkInRange(e.centre, e.major, e.ratio, e.startParam, e.sweep); }},
+               edge) == ErrorStatus::eOk;
+}
+
+// Every value of the loop in the working range, and the arcs its bulges draw.
+ErrorStatus loopStatus(const HatchLoop& loop)
+{
+    std::vector<BulgeVertex> path;
+    for (std::size_t i = 0; i < loop.vertices.size(); ++i) {
+        if (checkInRange(loop.vertices[i], loop.bulgeAt(i)) != ErrorStatus::eOk)
+            return ErrorStatus::eGeometryOutOfRange;
+        path.push_back({loop.vertices[i], loop.bulgeAt(i)});
+    }
+    const bool inRange = std::all_of(loop.edges.begin(), loop.edges.end(), edgeInRange) &&
+                         (path.empty() || bulgeArcsInRange(path, true));
+    return inRange ? ErrorStatus::eOk : ErrorStatus::eGeometryOutOfRange;
+}
+
 } // namespace
 
-ErrorStatus Hatch::setElevation(double elevation)
+ErrorStatus Hatch::checkGeometry() const
 {
-    return std::isfinite(elevation) ? assign(elevation_, elevation) : ErrorStatus::eInvalidInput;
+    if (const ErrorStatus status =
+            firstFailure({normalStatus(normal_),
+                          checkInRange(elevation_, patternScale_, patternAngle_, patternSpace_, patternOrigin_)});
+        status != ErrorStatus::eOk)
+        return status;
+    for (const LoopRecord& record : loops_)
+        if (const ErrorStatus status = loopStatus(record.loop); status != ErrorStatus::eOk)
+            return status;
+    return ErrorStatus::eOk;
 }
+
+ErrorStatus Hatch::setElevation(double elevation) { return assignInRange(elevation_, elevation); }
 
 ErrorStatus Hatch::setAssociative(bool associative)
 {
@@ -77,12 +113,11 @@ ErrorStatus Hatch::setCustomPattern(const std::string& name, std::vector<Pattern
     if (name.empty() || lines.empty())
         return ErrorStatus::eInvalidInput;
     for (const PatternLine& l : lines) {
-        bool finite = std::isfinite(l.angle) && std::isfinite(l.base.x) && std::isfinite(l.base.y) &&
-                      std::isfinite(l.offset.x) && std::isfinite(l.offset.y);
-        for (double d : l.dashes)
-            finite = finite && std::isfinite(d);
-        if (!finite)
-            return ErrorStatus::eInvalidInput;
+        if (const ErrorStatus status = checkInRange(l.angle, l.base, l.offset); status != ErrorStatus::eOk)
+            return status;
+        for (const double d : l.dashes)
+            if (const ErrorStatus status = checkInRange(d); status != ErrorStatus::eOk)
+                return status;
     }
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;
@@ -97,28 +132,15 @@ bool Hatch::isSolidFill() const
     return patternType_ == HatchPatternType::Predefined && patternName_ == kSolidPatternName;
 }
 
-ErrorStatus Hatch::setPatternScale(double scale)
-{
-    return scale > 0.0 && std::isfinite(scale) ? assign(patternScale_, scale) : ErrorStatus::eInvalidInput;
-}
+ErrorStatus Hatch::setPatternScale(double scale) { return assignPositive(patternScale_, scale); }
 
-ErrorStatus Hatch::setPatternAngle(double angle)
-{
-    return std::isfinite(angle) ? assign(patternAngle_, angle) : ErrorStatus::eInvalidInput;
-}
+ErrorStatus Hatch::setPatternAngle(double angle) { return assignInRange(patternAngle_, angle); }
 
-ErrorStatus Hatch::setPatternSpace(double space)
-{
-    return space > 0.0 && std::isfinite(space) ? assign(patternSpace_, space) : ErrorStatus::eInvalidInput;
-}
+ErrorStatus Hatch::setPatternSpace(double space) { return assignPositive(patternSpace_, space); }
 
 ErrorStatus Hatch::setPatternDouble(bool isDouble) { return assign(patternDouble_, isDouble); }
 
-ErrorStatus Hatch::setPatternOrigin(const Point2d& origin)
-{
-    return std::isfinite(origin.x) && std::isfinite(origin.y) ? assign(patternOrigin_, origin)
-                                                              : ErrorStatus::eInvalidInput;
-}
+ErrorStatus Hatch::setPatternOrigin(const Point2d& origin) { return assignInRange(patternOrigin_, origin); }
 
 std::vector<PatternLine> Hatch::patternDefinition() const
 {
@@ -159,6 +181,8 @@ ErrorStatus Hatch::getLoopAt(int index, HatchLoop& loop) const
 
 ErrorStatus Hatch::appendLoop(const HatchLoop& loop)
 {
+    if (const ErrorStatus status = loopStatus(loop); status != ErrorStatus::eOk)
+        return status;
     if (!isWellFormed(loop))
         return ErrorStatus::eInvalidInput;
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
@@ -303,7 +327,7 @@ std::vector<std::unique_ptr<Entity>> Hatch::boundaryEntities() const
     return entities;
 }
 
-ErrorStatus Hatch::getGeomExtents(Extents3d& extents) const
+ErrorStatus Hatch::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     for (const LoopRecord& record : loops_)
@@ -312,7 +336,7 @@ ErrorStatus Hatch::getGeomExtents(Extents3d& extents) const
     return extents.isEmpty() ? ErrorStatus::eInvalidExtents : ErrorStatus::eOk;
 }
 
-ErrorStatus Hatch::transformBy(const Matrix3d& transform)
+ErrorStatus Hatch::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

@@ -69,7 +69,8 @@ public:
     int numLoops() const { return static_cast<int>(loops_.size()); }
     // eInvalidInput outside [0, numLoops).
     ErrorStatus getLoopAt(int index, HatchLoop& loop) const;
-    // A loop given by its geometry; eInvalidInput when it is not well formed (isWellFormed).
+    // A loop given by its geometry; eInvalidInput when it is not well formed (isWellFormed), eGeometryOutOfRange when
+    // a value or a bulge's arc lies outside the working range.
     ErrorStatus appendLoop(const HatchLoop& loop);
     // Loops made of boundary curves of `database` (the hatch's own, once it has one), projected onto the hatch's
     // plane along its normal: a lone closed polyline keeps the polyline form, other curves are chained end to end
@@ -93,14 +94,18 @@ public:
     // line, an arc running counter-clockwise over the same points (a circle when whole), or an ellipse.
     std::vector<std::unique_ptr<Entity>> boundaryEntities() const;
 
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    // Uniform transforms only (eCannotScaleNonUniformly otherwise): the pattern scales and turns with the hatch.
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    // Every value of the plane, the pattern and the loops, and the arcs of polyline loops' bulges.
+    ErrorStatus checkGeometry() const override;
     // The copy is not associative: its boundary objects belong to the original.
     std::unique_ptr<Entity> clone() const override;
     // A pattern hatch explodes into its pattern's lines (dots as points), a solid one into its boundary
     // (boundaryEntities), since the host has no entity for a fill; each takes the hatch's properties.
     ErrorStatus explode(std::vector<std::unique_ptr<Entity>>& pieces) const override;
+
+protected:
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    // Uniform transforms only (eCannotScaleNonUniformly otherwise): the pattern scales and turns with the hatch.
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
 
 private:
     struct LoopRecord {

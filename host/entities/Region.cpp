@@ -163,10 +163,7 @@ ErrorStatus Region::setShape(const exact::Shape& shape)
 
 ErrorStatus Region::setNormal(const Vector3d& normal) { return assignNormal(normal_, normal); }
 
-ErrorStatus Region::setElevation(double elevation)
-{
-    return std::isfinite(elevation) ? assign(elevation_, elevation) : ErrorStatus::eInvalidInput;
-}
+ErrorStatus Region::setElevation(double elevation) { return assignInRange(elevation_, elevation); }
 
 bool Region::holdsNothing() const { return rounded_ ? shape_.faces.empty() : exact::isEmpty(*exact_); }
 
@@ -218,7 +215,9 @@ ErrorStatus Region::booleanOperation(RegionOperation operation, Region& other)
     return ErrorStatus::eOk;
 }
 
-ErrorStatus Region::getGeomExtents(Extents3d& extents) const
+ErrorStatus Region::checkGeometry() const { return firstFailure({normalStatus(normal_), checkInRange(elevation_)}); }
+
+ErrorStatus Region::computeGeomExtents(Extents3d& extents) const
 {
     extents = Extents3d();
     for (const exact::Face& face : shape().faces)
@@ -226,7 +225,7 @@ ErrorStatus Region::getGeomExtents(Extents3d& extents) const
     return extents.isEmpty() ? ErrorStatus::eInvalidExtents : ErrorStatus::eOk;
 }
 
-ErrorStatus Region::transformBy(const Matrix3d& transform)
+ErrorStatus Region::applyTransform(const Matrix3d& transform)
 {
     if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
         return status;

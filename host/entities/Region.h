@@ -53,12 +53,16 @@ public:
     // with both unchanged.
     ErrorStatus booleanOperation(RegionOperation operation, Region& other);
 
-    ErrorStatus getGeomExtents(Extents3d& extents) const override;
-    // Uniform transforms only (eCannotScaleNonUniformly otherwise).
-    ErrorStatus transformBy(const Matrix3d& transform) override;
+    // The plane's values (the shape's are held within the exact kernel's smaller range when it is set).
+    ErrorStatus checkGeometry() const override;
     std::unique_ptr<Entity> clone() const override { return std::make_unique<Region>(*this); }
     // The boundary: a line for each straight edge, an arc for each arc, a circle for a loop that is one.
     ErrorStatus explode(std::vector<std::unique_ptr<Entity>>& pieces) const override;
+
+protected:
+    ErrorStatus computeGeomExtents(Extents3d& extents) const override;
+    // Uniform transforms only (eCannotScaleNonUniformly otherwise).
+    ErrorStatus applyTransform(const Matrix3d& transform) override;
 
 private:
     // A shape known to be clean (from the kernel's own loops): kept without checking again.

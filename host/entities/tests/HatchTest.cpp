@@ -196,19 +196,22 @@ TEST(HatchPattern, NamesKindsAndValues)
     EXPECT_EQ(user[1].offset.y, 2.5);
     EXPECT_NEAR(user[1].angle - user[0].angle, kPi / 2, 1e-15);
 
-    EXPECT_EQ(hatch.setCustomPattern("MINE", {{0.0, {}, {0, 1}, {1, nan}}}), S::eInvalidInput);
+    EXPECT_EQ(hatch.setCustomPattern("MINE", {{0.0, {}, {0, 1}, {1, nan}}}), S::eGeometryOutOfRange);
     EXPECT_EQ(hatch.setCustomPattern("MINE", {}), S::eInvalidInput);
     EXPECT_EQ(hatch.setCustomPattern("MINE", {{0.0, {}, {0, 1}, {1, -1}}}), S::eOk);
     EXPECT_EQ(hatch.patternType(), HatchPatternType::Custom);
     EXPECT_EQ(hatch.setPattern(HatchPatternType::Custom, "MINE"), S::eInvalidInput);
 
-    for (const double bad : {0.0, -1.0, nan, std::numeric_limits<double>::infinity()})
+    for (const double bad : {0.0, -1.0})
         EXPECT_EQ(hatch.setPatternScale(bad), S::eInvalidInput) << bad;
+    for (const double bad : {nan, std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(hatch.setPatternScale(bad), S::eGeometryOutOfRange) << bad;
     EXPECT_EQ(hatch.patternScale(), 10);
-    EXPECT_EQ(hatch.setPatternAngle(nan), S::eInvalidInput);
-    EXPECT_EQ(hatch.setElevation(nan), S::eInvalidInput);
+    EXPECT_EQ(hatch.setPatternAngle(nan), S::eGeometryOutOfRange);
+    EXPECT_EQ(hatch.setElevation(nan), S::eGeometryOutOfRange);
     EXPECT_EQ(hatch.setHatchStyle(static_cast<HatchStyle>(7)), S::eInvalidInput);
-    EXPECT_EQ(hatch.appendLoop(polylineLoop({{0, 0}, {1, nan}, {1, 1}})), S::eInvalidInput);
+    EXPECT_EQ(hatch.appendLoop(polylineLoop({{0, 0}, {1, nan}, {1, 1}})), S::eGeometryOutOfRange);
+    EXPECT_EQ(hatch.appendLoop(polylineLoop({{0, 0}})), S::eInvalidInput);
     EXPECT_EQ(hatch.numLoops(), 0);
 
     // Every predefined pattern but the fill draws lines.

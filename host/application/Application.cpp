@@ -13,7 +13,8 @@ Application& Application::instance()
 }
 
 Application::Application()
-    : database_(std::make_unique<Database>()), currentDatabase_(database_.get()), input_(commandLine_, currentDatabase_)
+    : database_(std::make_unique<Database>()), currentDatabase_(database_.get()),
+      input_(commandLine_, currentDatabase_, variables_)
 {
     bindVariables();
     setDefaultView();

@@ -1,11 +1,12 @@
 #pragma once
 // The host application: the current drawing with its system variables, coordinate systems, user input,
-// command line, how entities are marked on screen, the progress meter, the main window (when a program shows
-// one), the registry, and the dynamic linker that loads modules.
+// command line, the observers of drags, how entities are marked on screen, the progress meter, the main window
+// (when a program shows one), the registry, and the dynamic linker that loads modules.
 
 #include "host/application/CommandLine.h"
 #include "host/application/CoordinateSystems.h"
 #include "host/application/DisplayMarks.h"
+#include "host/application/DragObserver.h"
 #include "host/application/MainWindow.h"
 #include "host/application/ModuleLoader.h"
 #include "host/application/ProgressMeter.h"
@@ -43,6 +44,8 @@ public:
     CoordinateSystems& coordinates() { return coordinates_; }
     UserInput& input() { return input_; }
     CommandLine& commandLine() { return commandLine_; }
+    // Renderers of drag previews; they stay through new drawings (they belong to the program, not the drawing).
+    DragObservers& dragObservers() { return dragObservers_; }
     ModuleLoader& dynamicLinker() { return linker_; }
     DisplayMarks& displayMarks() { return marks_; }
     ProgressMeter& progressMeter() { return progress_; }
@@ -78,6 +81,7 @@ private:
     CoordinateSystems coordinates_;
     CommandLine commandLine_;
     UserInput input_;
+    DragObservers dragObservers_;
     DisplayMarks marks_;
     ProgressMeter progress_;
     std::unique_ptr<MainWindow> mainWindow_;

@@ -1,20 +1,23 @@
 #pragma once
 // Where interactive calls get what the user gives: points, keywords, texts, distances, entity picks, Enter,
-// cancel or an error. Tests and scripts use the scripted source.
+// cancel or an error, and the cursor's moves between them. Tests and scripts use the scripted source.
 
 #include "host/core/ObjectId.h"
 #include "host/geometry/Vectors.h"
 
 #include <deque>
+#include <initializer_list>
 #include <string>
 
 namespace host {
 
 struct InputEvent {
-    enum class Type { Point, Keyword, Text, Distance, Pick, Enter, Cancel, Error };
+    // Point: a click or a typed point; Cursor: the cursor moved there, nothing clicked; Accept: a click where
+    // the cursor is.
+    enum class Type { Point, Cursor, Accept, Keyword, Text, Distance, Pick, Enter, Cancel, Error };
 
     Type type = Type::Enter;
-    Point3d point;      // Point (user coordinates), Pick (the picked point)
+    Point3d point;      // Point and Cursor (user coordinates), Pick (the picked point)
     std::string text;   // Keyword, Text
     double value = 0.0; // Distance
     ObjectId entity;    // Pick: what lies under the pick box, null for a miss
@@ -26,6 +29,13 @@ struct InputEvent {
         e.point = p;
         return e;
     }
+    static InputEvent cursorAt(const Point3d& p)
+    {
+        InputEvent e = pointAt(p);
+        e.type = Type::Cursor;
+        return e;
+    }
+    static InputEvent accept() { return ofType(Type::Accept); }
     static InputEvent keyword(const std::string& typed)
     {
         InputEvent e;
@@ -56,16 +66,14 @@ struct InputEvent {
         return e;
     }
     static InputEvent enter() { return InputEvent(); }
-    static InputEvent cancel()
+    static InputEvent cancel() { return ofType(Type::Cancel); }
+    static InputEvent error() { return ofType(Type::Error); }
+
+private:
+    static InputEvent ofType(Type type)
     {
         InputEvent e;
-        e.type = Type::Cancel;
-        return e;
-    }
-    static InputEvent error()
-    {
-        InputEvent e;
-        e.type = Type::Error;
+        e.type = type;
         return e;
     }
 };
@@ -86,6 +94,14 @@ public:
         return *this;
     }
     ScriptedInput& point(const Point3d& p) { return add(InputEvent::pointAt(p)); }
+    // The cursor moves through the positions in turn (a drag samples each), without a click.
+    ScriptedInput& moveThrough(std::initializer_list<Point3d> positions)
+    {
+        for (const Point3d& p : positions)
+            add(InputEvent::cursorAt(p));
+        return *this;
+    }
+    ScriptedInput& accept() { return add(InputEvent::accept()); }
     ScriptedInput& keyword(const std::string& typed) { return add(InputEvent::keyword(typed)); }
     ScriptedInput& text(const std::string& typed) { return add(InputEvent::typedText(typed)); }
     ScriptedInput& distance(double d) { return add(InputEvent::distance(d)); }

@@ -1,5 +1,6 @@
 #include "host/application/UserInput.h"
 
+#include "host/application/DrawingAids.h"
 #include "host/database/SymbolTable.h"
 #include "host/entities/Entity.h"
 
@@ -33,8 +34,8 @@ bool numbersAreFinite(const InputEvent& event)
 
 } // namespace
 
-UserInput::UserInput(CommandLine& commandLine, const Database* const& database)
-    : commandLine_(commandLine), database_(database)
+UserInput::UserInput(CommandLine& commandLine, const Database* const& database, const SystemVariables& variables)
+    : commandLine_(commandLine), database_(database), variables_(variables)
 {}
 
 void UserInput::reset()
@@ -44,6 +45,7 @@ void UserInput::reset()
     keywords_.clear();
     hasKeyword_ = false;
     hasBase_ = false;
+    cursor_ = Point3d();
 }
 
 int UserInput::prepareInput(int flags, const std::string& keywords)
@@ -66,14 +68,23 @@ void UserInput::begin(InputRequest request, const std::string& prompt, const Poi
         base_ = *base;
 }
 
-int UserInput::finish(int status)
+void UserInput::endCall()
 {
-    // Flags and keywords hold for one call only.
     flags_ = 0;
     keywords_.clear();
     request_ = InputRequest::None;
+}
+
+int UserInput::finish(int status)
+{
+    endCall();
     commandLine_.print("\n");
     return status;
+}
+
+Point3d UserInput::aided(const Point3d& point) const
+{
+    return DrawingAids::fromVariables(variables_).apply(point, lastBase());
 }
 
 bool UserInput::nextEvent(InputEvent& event, int& status)
@@ -116,6 +127,8 @@ void UserInput::refuse(const char* message) { commandLine_.print(message); }
 UserInput::Read UserInput::common(const InputEvent& event, int& status)
 {
     switch (event.type) {
+    case InputEvent::Type::Cursor: // the cursor moving is no answer to a call that does not follow it
+        return Read::Again;
     case InputEvent::Type::Enter:
         if ((flags_ & kInputNoNull) != 0) {
             refuse(kInvalidInput);
@@ -149,23 +162,33 @@ UserInput::Read UserInput::common(const InputEvent& event, int& status)
 }
 
 template <class Take>
-int UserInput::ask(InputRequest request, const std::string& prompt, const Point3d* base, Take take)
+int UserInput::read(Take take)
 {
-    begin(request, prompt, base);
     for (InputEvent event;;) {
         int status = rt::kNormal;
         if (!nextEvent(event, status))
-            return finish(status);
+            return status;
         if (!numbersAreFinite(event)) {
             refuse(kInvalidInput);
             continue;
         }
+        if (event.type == InputEvent::Type::Accept)
+            event = InputEvent::pointAt(cursor_);
+        if (event.type == InputEvent::Type::Point || event.type == InputEvent::Type::Cursor)
+            cursor_ = event.point;
         Read read = take(event, status);
         if (read == Read::Unhandled)
             read = common(event, status);
         if (read == Read::Done)
-            return finish(status);
+            return status;
     }
+}
+
+template <class Take>
+int UserInput::ask(InputRequest request, const std::string& prompt, const Point3d* base, Take take)
+{
+    begin(request, prompt, base);
+    return finish(read(take));
 }
 
 int UserInput::getPoint(const Point3d* base, const std::string& prompt, Point3d& point)
@@ -173,9 +196,23 @@ int UserInput::getPoint(const Point3d* base, const std::string& prompt, Point3d&
     return ask(InputRequest::Point, prompt, base, [&](const InputEvent& event, int&) {
         if (event.type != InputEvent::Type::Point)
             return Read::Unhandled;
-        point = event.point;
+        point = aided(event.point);
         return Read::Done;
     });
+}
+
+int UserInput::sampleCursor(const Point3d* base, Point3d& point, bool& accepted)
+{
+    begin(InputRequest::Point, std::string(), base);
+    const int status = read([&](const InputEvent& event, int&) {
+        if (event.type != InputEvent::Type::Point && event.type != InputEvent::Type::Cursor)
+            return Read::Unhandled;
+        point = aided(event.point);
+        accepted = event.type == InputEvent::Type::Point;
+        return Read::Done;
+    });
+    endCall();
+    return status;
 }
 
 int UserInput::getKeyword(char* buffer, std::size_t size)
@@ -216,11 +253,13 @@ int UserInput::getDistance(const Point3d* base, const std::string& prompt, doubl
         if (event.type == InputEvent::Type::Distance) {
             value = event.value;
         } else if (event.type == InputEvent::Type::Point && !haveFirst) {
-            first = event.point;
+            first = aided(event.point);
             haveFirst = true;
+            base_ = first; // the rubber band runs from the first point now
+            hasBase_ = true;
             return Read::Again;
         } else if (event.type == InputEvent::Type::Point) {
-            value = first.distanceTo(event.point);
+            value = first.distanceTo(aided(event.point));
         } else {
             return Read::Unhandled;
         }

@@ -2,11 +2,13 @@
 // The interactive calls: each prints its prompt, reads the input source and answers with rt::kNormal,
 // rt::kKeyword, rt::kCancel, rt::kError or rt::kNone. Input the call cannot take (a refused value, a text
 // where a point is asked for, a keyword not in the list) is reported on the command line and asked again;
-// a source with nothing more cancels.
+// a source with nothing more cancels. Points given (clicked or typed) are moved by the drawing aids
+// (DrawingAids.h); the cursor's moves are followed silently and sampled only by drags.
 
 #include "host/application/CommandLine.h"
 #include "host/application/EntityName.h"
 #include "host/application/InputSource.h"
+#include "host/application/SystemVariables.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +30,7 @@ enum class InputRequest { None, Point, Text, Distance, Pick };
 
 class UserInput {
 public:
-    UserInput(CommandLine& commandLine, const Database* const& database);
+    UserInput(CommandLine& commandLine, const Database* const& database, const SystemVariables& variables);
 
     // Not owned; null means there is no input (every call cancels).
     void setSource(InputSource* source) { source_ = source; }
@@ -50,7 +52,13 @@ public:
     // An entity under the pick box: rt::kError when the pick misses (nothing, an erased or foreign object).
     int pickEntity(const std::string& prompt, EntityName& name, Point3d& picked);
 
+    // One sample of a drag (no prompt, no line end): where the cursor moved, or where the user clicked or typed
+    // a point (`accepted`), in user coordinates and moved by the aids; or the status that ends the drag.
+    int sampleCursor(const Point3d* base, Point3d& point, bool& accepted);
+
     const Point3d* lastBase() const { return hasBase_ ? &base_ : nullptr; }
+    // Where the cursor is (user coordinates): a click with nothing typed gives this point.
+    const Point3d& cursor() const { return cursor_; }
     InputRequest request() const { return request_; }
     // The keywords of the call now asking.
     const std::vector<std::string>& keywords() const { return keywords_; }
@@ -65,13 +73,21 @@ private:
     // One interactive call: prompt, then events until `take` or `common` is done with one.
     template <class Take>
     int ask(InputRequest request, const std::string& prompt, const Point3d* base, Take take);
+    // Events until `take` or `common` is done with one.
+    template <class Take>
+    int read(Take take);
+    // A given point moved by the drawing aids, from the call's base point.
+    Point3d aided(const Point3d& point) const;
     bool matchKeyword(const std::string& typed, std::string& keyword) const;
     void refuse(const char* message);
     void begin(InputRequest request, const std::string& prompt, const Point3d* base);
     int finish(int status);
+    // Flags and keywords hold for one call only.
+    void endCall();
 
     CommandLine& commandLine_;
     const Database* const& database_;
+    const SystemVariables& variables_;
     InputSource* source_ = nullptr;
     int flags_ = 0;
     std::vector<std::string> keywords_;
@@ -79,6 +95,7 @@ private:
     bool hasKeyword_ = false;
     Point3d base_;
     bool hasBase_ = false;
+    Point3d cursor_;
     InputRequest request_ = InputRequest::None;
 };
 

@@ -46,6 +46,16 @@ inline constexpr int kCancel = -5002;  // cancelled by the user
 inline constexpr int kError = -5001;   // failed: unknown variable, wrong kind, missed pick...
 } // namespace rt
 
+// Statuses of a drag (the drag-preview facility): of its samples and of the whole drag. Ours but for 0 and -6.
+namespace drag {
+inline constexpr int kNormal = 0;    // a sample was taken; the drag was accepted
+inline constexpr int kCancel = -1;   // cancelled by the user
+inline constexpr int kNone = -2;     // nothing entered (Enter)
+inline constexpr int kKeyword = -3;  // a keyword was typed
+inline constexpr int kError = -4;    // the input failed
+inline constexpr int kNoChange = -6; // the sample equals the last one: the preview is not redrawn
+} // namespace drag
+
 namespace kind {
 inline constexpr int kReal = 5001;
 inline constexpr int kPoint = 5002; // plan point

@@ -23,6 +23,9 @@
 #include "terrain/services/TextStyles.h"
 #include "terrain/services/Texts.h"
 #include "terrain/services/Views.h"
+#include "terrain/tools/PointInputs.h"
+#include "terrain/tools/PolylineDrawing.h"
+#include "terrain/tools/SideQueries.h"
 
 namespace shell {
 
@@ -163,6 +166,17 @@ std::vector<Command> serviceCommands()
         bind("tangentCircleOffset", &tangentCircleOffset, {"a", "b", "p", "offset"}, "its offset from P"),
         bind("tangentCircleCenter", &tangentCircleCenter, {"a", "b", "p", "centre"}, "its centre"),
         bind("circumcenter", &circumcenter, {"p1", "p2", "p3"}, "centre of the circle through three points"),
+        // Interactive polylines and their point inputs: they ask on the lines that follow.
+        bind("drawPolyline", &drawPolyline, {"id"}, "draws a polyline point by point, with keywords"),
+        bind("drawSquaredPolyline", &drawSquaredPolyline, {"id"}, "the same in square mode, closing square"),
+        bind("pointByTwoPicks", &pointByTwoPicks, {"point"}, "a point by two picks"),
+        bind("offsetIntersectionPoint", &offsetIntersectionPoint, {"point"},
+             "where two picked sides meet, each moved by an offset"),
+        bind("tangentSegmentInput", &tangentSegmentInput, {"start", "direction", "end", "bulge"},
+             "drags a segment tangent to the direction at the start"),
+        bind("nearestSide", &nearestSide, {"entity", "point", "start", "end"},
+             "the side of a line or polyline whose line passes nearest"),
+        bind("footOnLine", &footOnLine, {"point", "start", "end", "foot"}, "foot of the perpendicular (z 0)"),
         // Host settings, the command line, texts.
         bind("setShortVariable", &setShortVariable, {"name", "value"}, "a short system variable"),
         bind("setPointVariable", &setPointVariable, {"name", "value"}, "a point system variable"),
@@ -234,6 +248,9 @@ const std::vector<NotACommand>& exportsWithoutCommand()
         {"TextList::", "the list type of text arguments and results, typed as [a \"b c\"]"},
         {"PlanSegment::", "the value type of segment arguments, typed as line/x,y/x,y or arc/cx,cy/r/a0/a1/ccw"},
         {"RendererStyle::", "the caller's style object of copyStyleToRenderer: the shell supplies one"},
+        {"TableLayout::", "a class filled by setters: the shell's table command fills and draws one"},
+        {"ThreePointArcTool::", "a drag tool callers derive from or run: the shell's arc3 command runs one"},
+        {"TangentSegmentTool::", "a drag tool callers derive from or run: the shell's tangent command runs one"},
     };
     return list;
 }

@@ -17,4 +17,9 @@ Point3 Drawing::toWorld(const Point3& user) const
     return fromHost(coordinates_.toWorld(toHost(user), host::CoordSpace::User));
 }
 
+host::Vector3d Drawing::directionToWorld(const host::Vector3d& user) const
+{
+    return coordinates_.toWorld(host::Point3d() + user, host::CoordSpace::User, true) - host::Point3d();
+}
+
 } // namespace terrain::detail

@@ -17,6 +17,8 @@ public:
     // Points between world and the current user system.
     Point3 toUser(const Point3& world) const;
     Point3 toWorld(const Point3& user) const;
+    // A displacement (a direction) of the user system in world coordinates.
+    host::Vector3d directionToWorld(const host::Vector3d& user) const;
     // Points or displacements between any two of world, user and display coordinates.
     host::Point3d convert(const host::Point3d& p, host::CoordSpace from, host::CoordSpace to,
                           bool displacement = false) const

@@ -38,6 +38,8 @@ std::optional<EntityId> appendToModelSpace(const Drawing& drawing, std::unique_p
     return id;
 }
 
+host::ErrorStatus eraseEntity(const Drawing& drawing, EntityId id) { return drawing.database().erase(id); }
+
 // Curves ------------------------------------------------------------------------------------------------------
 
 std::optional<Geometry> curveGeometry(const host::Curve& curve)

@@ -43,6 +43,7 @@ std::optional<EntityId> recordId(const Drawing& drawing, host::ObjectId table, c
 
 // Appends a new entity to model space: its id, or nothing (and the entity is dropped) when the host refuses.
 std::optional<EntityId> appendToModelSpace(const Drawing& drawing, std::unique_ptr<host::Entity> entity);
+// Erases a drawing object (opened for write and closed).
 host::ErrorStatus eraseEntity(const Drawing& drawing, EntityId id);
 
 // Curves ------------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // check that every service closed what it opened.
 
 #include "host/application/Application.h"
+#include "host/database/BlockTable.h"
 #include "host/database/Database.h"
 #include "host/entities/Append.h"
 #include "host/entities/Arc.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace terrain::testing {
@@ -46,6 +49,30 @@ public:
         host::ObjectPtr<host::BlockTableRecord> space;
         EXPECT_EQ(db.openObject(space, db.modelSpaceId(), host::OpenMode::Read), host::ErrorStatus::eOk);
         return space ? space->entityIds() : std::vector<host::ObjectId>();
+    }
+
+    // What model space holds, as text: each live entity's kind, layer and box, and a polyline's vertices. Equal
+    // dumps before and after a call show that it left the drawing as it was.
+    std::string dump()
+    {
+        std::ostringstream out;
+        out.precision(17);
+        host::ObjectPtr<host::BlockTableRecord> space;
+        EXPECT_EQ(db.openObject(space, db.modelSpaceId(), host::OpenMode::Read), host::ErrorStatus::eOk);
+        for (host::ObjectId id : space->entityIds()) {
+            host::ObjectPtr<host::Entity> entity;
+            if (db.openObject(entity, id, host::OpenMode::Read) != host::ErrorStatus::eOk)
+                continue;
+            host::Extents3d box;
+            entity->getGeomExtents(box);
+            out << entity->typeName() << " layer " << entity->layerId().value << " box " << box.min.x << ' '
+                << box.min.y << ' ' << box.max.x << ' ' << box.max.y;
+            if (const auto* lw = dynamic_cast<const host::LightweightPolyline*>(entity.get()))
+                for (const host::LwVertex& v : lw->vertices())
+                    out << " (" << v.point.x << ' ' << v.point.y << ' ' << v.bulge << ')';
+            out << '\n';
+        }
+        return out.str();
     }
 
     template <class T>

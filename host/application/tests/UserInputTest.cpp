@@ -143,6 +143,69 @@ TEST_F(UserInputTest, DistancesTextsAndPicks)
     EXPECT_EQ(input().pickEntity("", name, picked), rt::kError);
 }
 
+TEST_F(UserInputTest, TheCursorMovesSilentlyAndAClickTakesWhereItIs)
+{
+    Point3d point;
+    script.moveThrough({{1, 1, 0}, {2, 3, 0}}).accept();
+    ASSERT_EQ(input().getPoint(nullptr, "Point: ", point), rt::kNormal);
+    EXPECT_EQ(point, Point3d(2, 3, 0));
+    EXPECT_EQ(application().commandLine().text(), "Point: \n"); // moving the cursor is no wrong input
+    // A clicked or typed point moves the cursor too.
+    script.point({5, 6, 0}).accept();
+    ASSERT_EQ(input().getPoint(nullptr, "", point), rt::kNormal);
+    ASSERT_EQ(input().getPoint(nullptr, "", point), rt::kNormal);
+    EXPECT_EQ(point, Point3d(5, 6, 0));
+}
+
+TEST_F(UserInputTest, DrawingAidsMoveGivenPoints)
+{
+    struct Case {
+        const char* name;
+        short ortho;
+        short snap;
+        double angle;
+        Point3d snapBase;
+        Point3d spacing;
+        bool withBase;
+        Point3d given;
+        Point3d expected;
+    };
+    const double quarter = kPi / 2.0;
+    const Case cases[] = {
+        {"no aid", 0, 0, 0.0, {}, {10, 10, 0}, true, {13.2, 4.1, 7}, {13.2, 4.1, 7}},
+        {"ortho: along x", 1, 0, 0.0, {}, {10, 10, 0}, true, {13.2, 4.1, 7}, {13.2, 2, 7}},
+        {"ortho: along y", 1, 0, 0.0, {}, {10, 10, 0}, true, {2.5, 9, 0}, {1, 9, 0}},
+        {"ortho turned a quarter", 1, 0, quarter, {}, {10, 10, 0}, true, {2.5, 9, 0}, {1, 9, 0}},
+        {"ortho without a base", 1, 0, 0.0, {}, {10, 10, 0}, false, {13.2, 4.1, 0}, {13.2, 4.1, 0}},
+        {"snap", 0, 1, 0.0, {1, 1, 0}, {2, 5, 0}, false, {4.2, 7.4, 0}, {5, 6, 0}},
+        {"snap with one axis unspaced", 0, 1, 0.0, {1, 1, 0}, {2, 0, 0}, false, {4.2, 7.4, 0}, {5, 7.4, 0}},
+        {"snap, then ortho from the base", 1, 1, 0.0, {}, {10, 10, 0}, true, {18, 6, 0}, {20, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemVariables& v = application().variables();
+        ASSERT_TRUE(v.setInternal("ORTHOMODE", VariableValue::ofShort(c.ortho)));
+        ASSERT_TRUE(v.setInternal("SNAPMODE", VariableValue::ofShort(c.snap)));
+        ASSERT_TRUE(v.setInternal("SNAPANG", VariableValue::ofReal(c.angle)));
+        ASSERT_TRUE(v.setInternal("SNAPBASE", VariableValue::ofPoint2(c.snapBase.x, c.snapBase.y)));
+        ASSERT_TRUE(v.setInternal("SNAPUNIT", VariableValue::ofPoint2(c.spacing.x, c.spacing.y)));
+        const Point3d base(1, 2, 0);
+        Point3d point;
+        script.point(c.given);
+        ASSERT_EQ(input().getPoint(c.withBase ? &base : nullptr, "", point), rt::kNormal);
+        EXPECT_NEAR(point.x, c.expected.x, 1e-12);
+        EXPECT_NEAR(point.y, c.expected.y, 1e-12);
+        EXPECT_EQ(point.z, c.expected.z);
+    }
+    // Distances are measured between the aided points: with ortho still on, the second point is held square to
+    // the first.
+    double distance = 0;
+    application().variables().setInternal("SNAPMODE", VariableValue::ofShort(0));
+    script.point({0, 0, 0}).point({3, 0.4, 0});
+    ASSERT_EQ(input().getDistance(nullptr, "", distance), rt::kNormal);
+    EXPECT_EQ(distance, 3.0);
+}
+
 TEST_F(UserInputTest, NamesBelongToTheirDrawing)
 {
     Database& db = application().workingDatabase();

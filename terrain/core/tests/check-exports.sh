@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The module exports its services by name and hides everything else: every symbol the shared library
-# defines for others (functions, data, template code) must be the host entry point or of the terrain namespace.
+# defines for others (functions, data, template code) must be the host entry point or of the terrain namespace
+# (with the virtual tables and type information of its exported classes).
 set -euo pipefail
 library=$1
 exported=$(nm -D --defined-only "$library" | awk 'NF == 3 { print $3 }' | c++filt)

@@ -79,8 +79,6 @@ bool postCharacters(const std::string& text)
     return true;
 }
 
-void printMessage(const std::string& text) { host::application().commandLine().printMessage("%s", text.c_str()); }
-
 host::ErrorStatus redrawEntity(EntityId id, int mode) { return host::application().displayMarks().redraw(id, mode); }
 
 } // namespace terrain::detail

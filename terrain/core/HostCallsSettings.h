@@ -28,8 +28,6 @@ bool writeVariable(const std::string& name, const VariableValue& value);
 // Posts each byte of the text to the host's main window as a character message, in order; false (nothing
 // posted) when the host has no main window.
 bool postCharacters(const std::string& text);
-// Prints the text on the host's command line as a message of the module.
-void printMessage(const std::string& text);
 
 // Redraws the entity with a mode (1 draw, 2 undraw, 3 highlight, 4 unhighlight).
 host::ErrorStatus redrawEntity(EntityId id, int mode);

@@ -1,7 +1,7 @@
 #include "terrain/plan/Hatches.h"
 
 #include "terrain/core/HostCallsAreas.h"
-#include "terrain/core/HostCallsSettings.h"
+#include "terrain/core/HostCallsInput.h"
 #include "terrain/core/Results.h"
 #include "terrain/plan/PlanConstants.h"
 

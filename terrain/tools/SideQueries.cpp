@@ -3,6 +3,7 @@
 #include "host/entities/Line.h"
 #include "host/geometry/Tolerance.h"
 #include "terrain/core/HostCalls.h"
+#include "terrain/core/HostCallsPolylines.h"
 #include "terrain/core/Results.h"
 
 #include <limits>

@@ -3,6 +3,7 @@
 #include "terrain/core/HostCalls.h"
 #include "terrain/core/HostCallsGroups.h"
 #include "terrain/core/HostCallsLayers.h"
+#include "terrain/core/HostCallsPolylines.h"
 #include "terrain/core/HostCallsText.h"
 #include "terrain/tools/ToolsConstants.h"
 

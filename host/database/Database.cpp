@@ -8,6 +8,8 @@
 #include "host/database/UcsTable.h"
 #include "host/database/ViewTable.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -166,6 +168,7 @@ ErrorStatus Database::adopt(DbObject* object, ObjectId owner, ObjectId& id)
     object->ownerId_ = owner;
     id = object->id_;
     objects_.emplace(id.value, std::unique_ptr<DbObject>(object));
+    idsByHandle_.emplace(object->handle_, id);
     object->onAddedToDatabase(*this);
     return ErrorStatus::eOk;
 }
@@ -188,6 +191,55 @@ ErrorStatus Database::erase(ObjectId id, bool erasing)
     object->erased_ = false;
     object->onErasedChanged(false);
     return ErrorStatus::eOk;
+}
+
+ObjectId Database::idOfHandle(std::uint64_t handle) const
+{
+    const auto found = idsByHandle_.find(handle);
+    return found == idsByHandle_.end() ? ObjectId() : found->second;
+}
+
+ErrorStatus Database::setHandle(ObjectId id, std::uint64_t handle)
+{
+    DbObject* object = peekForUpdate(id);
+    if (object == nullptr)
+        return id.isNull() ? ErrorStatus::eNullObjectId : ErrorStatus::eInvalidObjectId;
+    if (handle == 0)
+        return ErrorStatus::eInvalidInput;
+    if (handle == object->handle_)
+        return ErrorStatus::eOk;
+    if (idsByHandle_.count(handle) != 0)
+        return ErrorStatus::eDuplicateRecordName;
+    idsByHandle_.erase(object->handle_);
+    idsByHandle_.emplace(handle, id);
+    object->handle_ = handle;
+    reserveHandlesUpTo(handle);
+    return ErrorStatus::eOk;
+}
+
+void Database::reserveHandlesUpTo(std::uint64_t handle)
+{
+    if (handle >= nextHandle_)
+        nextHandle_ = handle + 1;
+}
+
+std::uint64_t Database::largestHandle() const
+{
+    std::uint64_t largest = 0;
+    for (const auto& entry : idsByHandle_)
+        largest = std::max(largest, entry.first);
+    return largest;
+}
+
+std::vector<ObjectId> Database::objectIds() const
+{
+    // Ids are given in order and objects are never dropped, so the ids below nextId_ are every object.
+    std::vector<ObjectId> ids;
+    ids.reserve(objects_.size());
+    for (std::uint64_t value = 1; value < nextId_; ++value)
+        if (objects_.count(value) != 0)
+            ids.emplace_back(value);
+    return ids;
 }
 
 ErrorStatus Database::setCurrentLayerId(ObjectId layerId)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace host {
 
@@ -72,6 +73,18 @@ public:
     // object: for programs that let people name objects by handle, not for inner loops.
     ObjectId idFromHandle(std::uint64_t handle) const;
 
+    // Handles: each object has one no other object of the database has. Drawing files keep theirs.
+    // The object with that handle (erased or not); the null id when none has it.
+    ObjectId idOfHandle(std::uint64_t handle) const;
+    // Gives the object another handle; eDuplicateRecordName when another object has it, eInvalidInput for 0.
+    ErrorStatus setHandle(ObjectId id, std::uint64_t handle);
+    // Handles given from now on are above `handle`.
+    void reserveHandlesUpTo(std::uint64_t handle);
+    // The largest handle an object has (0 for none).
+    std::uint64_t largestHandle() const;
+    // Every object (erased ones too), in the order the database took them.
+    std::vector<ObjectId> objectIds() const;
+
     ObjectId blockTableId() const { return blockTable_; }
     ObjectId layerTableId() const { return layerTable_; }
     ObjectId linetypeTableId() const { return linetypeTable_; }
@@ -102,6 +115,7 @@ private:
     void createStandardObjects();
 
     std::unordered_map<std::uint64_t, std::unique_ptr<DbObject>> objects_;
+    std::unordered_map<std::uint64_t, ObjectId> idsByHandle_;
     std::uint64_t nextId_ = 1;
     std::uint64_t nextHandle_ = 1;
     int openCount_ = 0;

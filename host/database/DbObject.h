@@ -5,8 +5,10 @@
 
 #include "host/core/ObjectId.h"
 #include "host/core/Status.h"
+#include "host/database/KeptData.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace host {
@@ -38,10 +40,15 @@ public:
     // Erases (or with false, unerases) the object; it must be open for write.
     ErrorStatus erase(bool erasing = true);
 
+    // What the drawing file the object came from said that the host does not interpret; null for most objects.
+    const std::shared_ptr<const KeptData>& keptData() const { return kept_; }
+    ErrorStatus setKeptData(std::shared_ptr<const KeptData> kept) { return assign(kept_, std::move(kept)); }
+
 protected:
     DbObject() = default;
-    // A copy is a new object: no id, no database, not erased, not open.
-    DbObject(const DbObject&) {}
+    // A copy is a new object: no id, no database, not erased, not open. It keeps what the file said of the original
+    // but not the file's references to other objects (the copy is not where those point from).
+    DbObject(const DbObject& other) : kept_(other.kept_ ? other.kept_->withoutReferences() : nullptr) {}
 
     // eOk when the object may be changed now.
     ErrorStatus checkWrite() const { return isWriteEnabled() ? ErrorStatus::eOk : ErrorStatus::eNotOpenForWrite; }
@@ -78,6 +85,7 @@ private:
     bool erased_ = false;
     int readers_ = 0;
     bool writer_ = false;
+    std::shared_ptr<const KeptData> kept_;
 };
 
 } // namespace host

@@ -15,6 +15,7 @@
 #include "terrain/plan/InsideTests.h"
 #include "terrain/plan/PlanConstructions.h"
 #include "terrain/plan/PlanIntersections.h"
+#include "terrain/services/DrawingFiles.h"
 #include "terrain/services/HostSettings.h"
 #include "terrain/services/NamedUcs.h"
 #include "terrain/services/RegionBooleans.h"
@@ -239,6 +240,9 @@ std::vector<Command> serviceCommands()
         bind("readUserText", &readUserText, {"key", "name", "text"}, "a user registry text"),
         bind("registryFolder", &registryFolder, {"variant", "folder"}, "a folder look-up (0-7)"),
         bind("preferredFolder", &preferredFolder, {"folder"}, "the product's preferred folder"),
+        // Drawing files.
+        bind("loadBlockFromFile", &loadBlockFromFile, {"path", "name", "id"}, "a drawing file as a new block"),
+        bind("saveEntitiesToFile", &saveEntitiesToFile, {"path", "base", "ids"}, "entities as a drawing file"),
     };
 }
 

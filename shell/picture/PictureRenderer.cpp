@@ -119,6 +119,22 @@ PictureRenderer::Summary PictureRenderer::draw(cairo_t* cr, host::ProgressMeter*
     return summary;
 }
 
+void PictureRenderer::drawDrag(cairo_t* cr, const DragPreview& drag, Summary& summary)
+{
+    if (drag.preview() == nullptr)
+        return;
+    cairo_set_source_rgb(cr, kPreviewRgb[0], kPreviewRgb[1], kPreviewRgb[2]);
+    cairo_set_line_width(cr, 1.0);
+    cairo_set_dash(cr, kPreviewDash, static_cast<int>(std::size(kPreviewDash)), 0.0);
+    drawEntity(cr, *drag.preview(), false, summary);
+    const host::Point2d cursor = window_.toPixels(drag.cursor());
+    if (drag.rubberBase())
+        strokePoints(cr, {window_.toPixels(*drag.rubberBase()), cursor});
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    strokePoints(cr, {cursor - host::Vector2d(kCursorArm, 0), cursor + host::Vector2d(kCursorArm, 0)});
+    strokePoints(cr, {cursor - host::Vector2d(0, kCursorArm), cursor + host::Vector2d(0, kCursorArm)});
+}
+
 bool PictureRenderer::drawEntity(cairo_t* cr, const host::Entity& entity, bool highlighted, Summary& summary)
 {
     std::vector<host::TextRun> runs;

@@ -57,9 +57,7 @@ public:
     {
         std::ostringstream out;
         out.precision(17);
-        host::ObjectPtr<host::BlockTableRecord> space;
-        EXPECT_EQ(db.openObject(space, db.modelSpaceId(), host::OpenMode::Read), host::ErrorStatus::eOk);
-        for (host::ObjectId id : space->entityIds()) {
+        for (host::ObjectId id : modelSpace()) {
             host::ObjectPtr<host::Entity> entity;
             if (db.openObject(entity, id, host::OpenMode::Read) != host::ErrorStatus::eOk)
                 continue;

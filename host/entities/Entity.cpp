@@ -125,6 +125,8 @@ ErrorStatus Entity::getTransformedCopy(const Matrix3d& transform, std::unique_pt
     return ErrorStatus::eOk;
 }
 
+ErrorStatus Entity::explode(std::vector<std::unique_ptr<Entity>>&) const { return ErrorStatus::eNotApplicable; }
+
 void Entity::onAddedToDatabase(Database& database)
 {
     if (layerId_.isNull() || !database.isKindOf<LayerTableRecord>(layerId_))

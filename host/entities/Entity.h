@@ -70,6 +70,9 @@ public:
     // A new in-memory entity with the same geometry and properties.
     virtual std::unique_ptr<Entity> clone() const = 0;
     ErrorStatus getTransformedCopy(const Matrix3d& transform, std::unique_ptr<Entity>& copy) const;
+    // The simpler in-memory entities this one is made of, appended to `pieces`; eNotApplicable for kinds that
+    // cannot be broken up (nothing is appended then).
+    virtual ErrorStatus explode(std::vector<std::unique_ptr<Entity>>& pieces) const;
 
 protected:
     Entity() = default;

@@ -7,6 +7,7 @@
 #include "shell/commands/SegmentValues.h"
 #include "shell/commands/Values.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -21,6 +22,13 @@ struct ValueTraits<int> {
     static constexpr const char* kType = "int";
     static int parse(const Token& t, CallContext&) { return parseInt(t); }
     static std::string print(int v) { return std::to_string(v); }
+};
+// Full colours 0x00RRGGBB, typed as a decimal number; a negative one wraps above 24 bits and is refused.
+template <>
+struct ValueTraits<std::uint32_t> {
+    static constexpr const char* kType = "rgb";
+    static std::uint32_t parse(const Token& t, CallContext&) { return static_cast<std::uint32_t>(parseInt(t)); }
+    static std::string print(std::uint32_t v) { return std::to_string(v); }
 };
 template <>
 struct ValueTraits<bool> {

@@ -149,6 +149,14 @@ inline PointArray points(std::initializer_list<Point3> list, const Point3& by = 
     return a;
 }
 
+inline IdArray idList(std::initializer_list<EntityId> list)
+{
+    IdArray a;
+    for (const EntityId id : list)
+        a.append(id);
+    return a;
+}
+
 inline DoubleArray doubles(std::initializer_list<double> list)
 {
     DoubleArray a;

@@ -6,6 +6,7 @@
 #include "host/entities/Arc.h"
 #include "host/entities/Circle.h"
 #include "host/entities/Ellipse.h"
+#include "host/entities/Hatch.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/Line.h"
 #include "host/entities/MText.h"
@@ -13,6 +14,7 @@
 #include "host/entities/Polyline2d.h"
 #include "host/entities/Polyline3d.h"
 #include "host/entities/Ray.h"
+#include "host/entities/Region.h"
 #include "host/entities/Text.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,8 @@ TEST(FiniteGeometry, SettersRefuseValuesOutsideTheWorkingRange)
     const auto v2 = [] { return std::make_unique<Vertex2d>(Point2d(1, 2), 0.5, 1.0, 1.0); };
     const auto v3 = [] { return std::make_unique<Vertex3d>(Point3d(1, 2, 3)); };
     const auto point = [] { return std::make_unique<PointEntity>(Point3d(1, 2, 3)); };
+    const auto hatch = [] { return std::make_unique<Hatch>(); };
+    const auto region = [] { return std::make_unique<Region>(); };
 // A case of one setter of a kind: its call with the value v, and the field it sets.
 #define HOST_CASE(name, make, Kind, setExpr, readExpr)                                                                 \
     Case                                                                                                               \
@@ -112,6 +116,20 @@ TEST(FiniteGeometry, SettersRefuseValuesOutsideTheWorkingRange)
         HOST_CASE("Ray base", ray, Ray, setBasePoint({1, 2, v}), basePoint().z),
         HOST_CASE("Ray direction", ray, Ray, setUnitDir({v, 1, 0}), unitDir().x),
         HOST_CASE("Linetype scale", line, Line, setLinetypeScale(v), linetypeScale()),
+        HOST_CASE("Hatch elevation", hatch, Hatch, setElevation(v), elevation()),
+        HOST_CASE("Hatch normal", hatch, Hatch, setNormal({v, v, 1}), normal().x),
+        HOST_CASE("Hatch pattern scale", hatch, Hatch, setPatternScale(v), patternScale()),
+        HOST_CASE("Hatch pattern angle", hatch, Hatch, setPatternAngle(v), patternAngle()),
+        HOST_CASE("Hatch pattern space", hatch, Hatch, setPatternSpace(v), patternSpace()),
+        HOST_CASE("Hatch pattern origin", hatch, Hatch, setPatternOrigin({1, v}), patternOrigin().y),
+        HOST_CASE("Hatch custom pattern", hatch, Hatch, setCustomPattern("MINE", {{v, {}, {0, 1}, {}}}),
+                  patternLines().size()),
+        HOST_CASE("Hatch loop vertex", hatch, Hatch,
+                  appendLoop(HatchLoop{kLoopPolyline, {{0, 0}, {1, 0}, {1, v}}, {}, {}}), numLoops()),
+        HOST_CASE("Hatch loop edge", hatch, Hatch, appendLoop(HatchLoop{0, {}, {}, {Arc2d::circle({0, v}, 1)}}),
+                  numLoops()),
+        HOST_CASE("Region elevation", region, Region, setElevation(v), elevation()),
+        HOST_CASE("Region normal", region, Region, setNormal({v, v, 1}), normal().x),
     };
 #undef HOST_CASE
     for (const Case& c : cases)

@@ -28,6 +28,8 @@ std::optional<EntityId> recordId(const Drawing& drawing, host::ObjectId table, c
     return id;
 }
 
+ErrorStatus eraseEntity(const Drawing& drawing, EntityId id) { return drawing.database().erase(id); }
+
 std::optional<EntityId> appendToModelSpace(const Drawing& drawing, std::unique_ptr<host::Entity> entity)
 {
     EntityId id;

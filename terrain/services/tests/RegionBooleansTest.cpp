@@ -109,8 +109,8 @@ TEST(RegionBooleans, ResultsInClosedForm)
     }
 }
 
-// What gives no region appends nothing and leaves the id null: the spec's edge cases and the failures it reported
-// as success (an empty result appended as a region).
+// What gives no region appends nothing and leaves the id null: the edge cases, and the failures that used to be
+// reported as success (an empty result appended as a region).
 TEST(RegionBooleans, NothingToAppend)
 {
     Drawing d;

@@ -25,25 +25,28 @@ struct WideSegment {
     double endWidth = 0.0;
 };
 
-void strokePoints(cairo_t* cr, const std::vector<host::Point2d>& points)
+// A new path through the points; false (no path) when there are none.
+bool tracePoints(cairo_t* cr, const std::vector<host::Point2d>& points)
 {
     if (points.empty())
-        return;
+        return false;
     cairo_new_path(cr);
     cairo_move_to(cr, points.front().x, points.front().y);
     for (const host::Point2d& p : points)
         cairo_line_to(cr, p.x, p.y);
-    cairo_stroke(cr);
+    return true;
+}
+
+void strokePoints(cairo_t* cr, const std::vector<host::Point2d>& points)
+{
+    if (tracePoints(cr, points))
+        cairo_stroke(cr);
 }
 
 void fillPoints(cairo_t* cr, const std::vector<host::Point2d>& points)
 {
-    if (points.empty())
+    if (!tracePoints(cr, points))
         return;
-    cairo_new_path(cr);
-    cairo_move_to(cr, points.front().x, points.front().y);
-    for (const host::Point2d& p : points)
-        cairo_line_to(cr, p.x, p.y);
     cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr);

@@ -1,10 +1,9 @@
 // The DXF group-code layer on a generated drawing of n simple entities (half LINE, half LWPOLYLINE of four
 // vertices at survey coordinates): reading the file into the generic structure, writing it back, and emitting
 // the entities through the builder as a codec will. bench/dxf-peer-bench.sh runs ezdxf on the same file.
+#include "DxfBenchData.h"
+
 #include "host/files/dxf/DxfReader.h"
-#include "host/files/dxf/DxfWriter.h"
-#include "host/files/dxf/MinimalDrawing.h"
-#include "host/files/dxf/ObjectBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,57 +16,7 @@
 namespace {
 
 using namespace host::dxf;
-
-host::dxf::DxfDocument generatedDrawing(long n)
-{
-    DxfDocument doc = newDrawing("AC1015");
-    const std::uint64_t model = tableEntryHandle(doc, "BLOCK_RECORD", "*Model_Space");
-    std::vector<DxfObject>& entities = doc.section("ENTITIES")->objects;
-    entities.reserve(static_cast<std::size_t>(n));
-    for (long i = 0; i < n; ++i) {
-        const double x = 3.5e6 + (i % 1000) * 1.25 + 0.001 * i;
-        const double y = 5e5 + (i / 1000) * 0.75;
-        if (i % 2 == 0) {
-            entities.push_back(ObjectBuilder(doc, "LINE")
-                                   .handle(doc.newHandle())
-                                   .owner(model)
-                                   .subclass("AcDbEntity")
-                                   .text(8, "0")
-                                   .subclass("AcDbLine")
-                                   .point(10, x, y, 0)
-                                   .point(11, x + 1.5, y + 0.5, 0)
-                                   .build());
-        } else {
-            ObjectBuilder b(doc, "LWPOLYLINE");
-            b.handle(doc.newHandle())
-                .owner(model)
-                .subclass("AcDbEntity")
-                .text(8, "0")
-                .subclass("AcDbPolyline")
-                .integer(90, 4)
-                .integer(70, 0);
-            for (int v = 0; v < 4; ++v)
-                b.point(10, x + v * 0.3, y + (v % 2) * 0.2);
-            entities.push_back(b.build());
-        }
-    }
-    return doc;
-}
-
-// The file of n entities, written once per run. ORVEX_DXF_BENCH_FILE names the 1e6 one for the peer script,
-// which removes it first: an existing one is taken as it is, so that a run can measure reading alone.
-const std::string& drawingFile(long n)
-{
-    static std::map<long, std::string> files;
-    auto& path = files[n];
-    if (path.empty()) {
-        const char* named = std::getenv("ORVEX_DXF_BENCH_FILE");
-        path = named && n == 1000000 ? named : "/tmp/orvex-dxf-bench-" + std::to_string(n) + ".dxf";
-        if (!(named && n == 1000000 && std::ifstream(path)))
-            writeDxfFile(generatedDrawing(n), path);
-    }
-    return path;
-}
+using namespace bench;
 
 // What a document holds in memory: its text (the file's size) and its structure.
 double objectBytes(const DxfObject& o)
@@ -90,28 +39,6 @@ double documentBytes(const DxfDocument& doc, long fileBytes)
                 bytes += objectBytes(o);
     }
     return bytes;
-}
-
-long fileSize(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    return static_cast<long>(in.tellg());
-}
-
-// Peak resident memory of the process so far, in MiB.
-double peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        status.ignore(1 << 20, '\n');
-    }
-    return 0;
 }
 
 void DxfRead(benchmark::State& state)

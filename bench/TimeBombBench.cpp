@@ -57,6 +57,25 @@ void InteriorPointUpright(benchmark::State& state)
 // n^2 chords, each probed in log n: about n^2 log n.
 BENCHMARK(InteriorPointUpright)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// A closed lightweight polyline of n vertices all at one point: every ray meets every segment, so probing its chords
+// cost n^3 (the fuzzer's 295 vertices: 7 s under the sanitizers); a figure without area is now seen at once.
+void InteriorPointOnePoint(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    host::Database& db = freshDrawing();
+    auto polyline = std::make_unique<host::LightweightPolyline>();
+    for (int i = 0; i < n; ++i)
+        polyline->addVertexAt(i, {3.5e6, 5e5});
+    polyline->setClosed(true);
+    EntityId id;
+    host::appendToModelSpace(db, polyline, id);
+    for (auto _ : state) {
+        terrain::Point3 p;
+        benchmark::DoNotOptimize(terrain::interiorPoint(id, p));
+    }
+}
+BENCHMARK(InteriorPointOnePoint)->Arg(300)->Unit(benchmark::kMillisecond);
+
 void MeasureCurve2d(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));

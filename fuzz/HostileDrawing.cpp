@@ -84,6 +84,17 @@ std::vector<host::Point2d> planVertices(HostileBytes& in)
 
 double bulgeOf(HostileBytes& in) { return in.flag() ? in.number() : 0.0; }
 
+// The closed flag and, when the bytes ask, a hostile elevation and normal of a plan polyline of either kind.
+template <class PlanPolyline>
+void closeAndPlace(PlanPolyline& p, HostileBytes& in)
+{
+    p.setClosed(in.flag());
+    if (in.flag())
+        p.setElevation(in.number());
+    if (in.flag())
+        p.setNormal(in.vector3());
+}
+
 std::unique_ptr<host::Entity> lightweight(HostileBytes& in)
 {
     auto p = std::make_unique<host::LightweightPolyline>();
@@ -92,11 +103,7 @@ std::unique_ptr<host::Entity> lightweight(HostileBytes& in)
         const double start = in.flag() ? in.number() : 0.0;
         p->addVertexAt(p->numVerts(), v, bulge, start, start);
     }
-    p->setClosed(in.flag());
-    if (in.flag())
-        p->setElevation(in.number());
-    if (in.flag())
-        p->setNormal(in.vector3());
+    closeAndPlace(*p, in);
     return p;
 }
 
@@ -109,11 +116,7 @@ std::unique_ptr<host::Entity> polyline2d(HostileBytes& in)
         host::ObjectId id;
         p->appendVertex(vertex, id);
     }
-    p->setClosed(in.flag());
-    if (in.flag())
-        p->setElevation(in.number());
-    if (in.flag())
-        p->setNormal(in.vector3());
+    closeAndPlace(*p, in);
     return p;
 }
 

@@ -2,11 +2,13 @@
 
 #include "host/application/Application.h"
 #include "host/application/registry/FileRegistryStore.h"
+#include "host/database/SymbolTable.h"
 #include "shell/DrawingFiles.h"
 #include "shell/DrawingView.h"
 #include "shell/ShellCommands.h"
 #include "shell/commands/ModuleBinding.h"
 #include "shell/commands/ServiceTable.h"
+#include "shell/commands/ToolCommands.h"
 #include "shell/terminal/EditorLines.h"
 #include "shell/terminal/TerminalInput.h"
 
@@ -14,11 +16,14 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace shell {
 namespace {
 
 constexpr const char* kCommandPrompt = "Command: ";
+// Commands that may run while another asks: they only read the drawing (the pictures show a drag under way).
+constexpr const char* kTransparentCommands[] = {"png", "svg"};
 
 std::string historyFile()
 {
@@ -36,11 +41,14 @@ Session::Session(const ShellOptions& options, std::ostream& out, std::ostream& e
     app.openMainWindow();
     app.progressMeter().setDisplay(&progress_);
     app.setScreenSize(options.width, options.height);
+    app.dragObservers().add(dragPreview_);
     if (!options.registryFolder.empty())
         app.setRegistry(std::make_unique<host::registry::FileRegistryStore>(options.registryFolder));
     for (Command& c : shellCommands(*this))
         interpreter_.add(std::move(c));
     for (Command& c : serviceCommands())
+        interpreter_.add(std::move(c));
+    for (Command& c : toolCommands())
         interpreter_.add(std::move(c));
 }
 
@@ -48,6 +56,7 @@ Session::~Session()
 {
     host::Application& app = host::application();
     app.input().setSource(nullptr);
+    app.dragObservers().remove(dragPreview_);
     app.progressMeter().setDisplay(nullptr);
     app.closeMainWindow();
 }
@@ -59,7 +68,8 @@ void Session::attachInput()
     if (lines_ == nullptr)
         return;
     CommandLineEcho* echo = echo_.get();
-    input_ = std::make_unique<TerminalInput>(*lines_, [echo] { return echo->takePrompt(); });
+    input_ = std::make_unique<TerminalInput>(
+        *lines_, [echo] { return echo->takePrompt(); }, [this](const std::string& line) { runTransparent(line); });
     app.input().setSource(input_.get());
 }
 
@@ -111,7 +121,7 @@ bool Session::picture(const std::string& path, PictureFormat format)
 {
     PictureRenderer::Summary summary;
     std::string error;
-    if (!writePicture(path, format, summary, error, &host::application().progressMeter())) {
+    if (!writePicture(path, format, summary, error, &host::application().progressMeter(), &dragPreview_)) {
         err_ << "error: " << error << "\n";
         return false;
     }
@@ -122,6 +132,20 @@ bool Session::picture(const std::string& path, PictureFormat format)
     if (!summary.problem.empty())
         err_ << "warning: " << summary.problem << "\n";
     return true;
+}
+
+void Session::runTransparent(const std::string& line)
+{
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    for (const char* allowed : kTransparentCommands)
+        if (host::sameSymbolName(name, allowed)) {
+            if (!interpreter_.run(line) && lines_ != nullptr)
+                err_ << "  at " << lines_->where() << "\n";
+            return;
+        }
+    err_ << "error: '" << name << " cannot run while a command asks; only 'png and 'svg can\n";
 }
 
 bool Session::runLines(LineSource& lines)

@@ -7,6 +7,7 @@
 #include "shell/Interpreter.h"
 #include "shell/ShellOptions.h"
 #include "shell/ShellRendererStyle.h"
+#include "shell/picture/DragPreview.h"
 #include "shell/picture/PictureFile.h"
 #include "shell/terminal/CommandLineEcho.h"
 #include "shell/terminal/LineSource.h"
@@ -42,11 +43,14 @@ private:
     // The drawing changed: the input source and the command line's echo start again.
     void attachInput();
     bool runLines(LineSource& lines);
+    // A line typed with an apostrophe while a command asks: only commands that leave the drawing alone run so.
+    void runTransparent(const std::string& line);
 
     ShellOptions options_;
     std::ostream& out_;
     std::ostream& err_;
     ShellRendererStyle rendererStyle_;
+    DragPreview dragPreview_;
     Interpreter interpreter_;
     ProgressLine progress_;
     std::unique_ptr<CommandLineEcho> echo_;

@@ -18,6 +18,7 @@ import sys
 import time
 
 import ezdxf
+from ezdxf.enums import TextEntityAlignment
 from ezdxf.math import Vec2, Vec3
 
 
@@ -62,6 +63,8 @@ def entity_dump(entity):
         out["attribs"] = [entity_dump(a) for a in entity.attribs]
     if entity.dxftype() == "POLYLINE":
         out["vertices"] = [entity_dump(v) for v in entity.vertices]
+    if entity.dxftype() == "MTEXT":
+        out["text"] = entity.text
     return out
 
 
@@ -131,6 +134,7 @@ def make(version, out):
     doc = ezdxf.new(version)
     # Chinese names in GBK (ANSI_936), as Chinese drawings of R2000 are; later versions are UTF-8 whatever it says.
     doc.encoding = "gbk"
+    doc.linetypes.add("DASHED", pattern=[0.75, 0.5, -0.25], description="Dashed __ __ __")
     doc.layers.add("等高线", color=3)
     doc.layers.add("Boundary", color=1, linetype="DASHED")
     doc.styles.add("宋体", font="simsun.ttc")
@@ -146,6 +150,19 @@ def make(version, out):
     msp.add_mtext("第一行\\P second line ✓", dxfattribs={"char_height": 1.5})
     msp.add_point((0.1, 0.2, 0.3))
     msp.add_ellipse((0, 0), major_axis=(5, 0), ratio=0.4)
+    msp.add_polyline2d([(3500000.5, 500000.25, 0.5, 0.5, 0.25), (3500010, 500000, 0, 0, 0), (3500010, 500010, 0, 0, -1)],
+                       format="xyseb", close=True, dxfattribs={"layer": "等高线", "elevation": (0, 0, 101.5)})
+    msp.add_xline((1, 2), (0, 1))
+    msp.add_ray((1, 2), (1, 0))
+    middle = msp.add_text("Middle", dxfattribs={"height": 1.25, "rotation": 30})
+    middle.set_placement((7, 8), align=TextEntityAlignment.MIDDLE)
+    styled = msp.add_circle((5, 5), 1.5, dxfattribs={"true_color": ezdxf.rgb2int((200, 100, 50)), "lineweight": 35,
+                                                      "linetype": "DASHED", "ltscale": 2.0, "invisible": 1})
+    styled.dxf.color = 5
+    msp.add_spline([(0, 0), (1, 2), (3, 1), (4, 4)])
+    hatch = msp.add_hatch(color=2)
+    hatch.paths.add_polyline_path([(0, 0), (10, 0), (10, 10), (0, 10)], is_closed=True)
+    doc.layout("Layout1").add_line((0, 0), (100, 50))
     block = doc.blocks.new("SURVEY_POINT")
     block.add_circle((0, 0), 0.5)
     block.add_attdef("ELEV", (0.7, 0), dxfattribs={"height": 0.5})

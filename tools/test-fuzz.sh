@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The fuzz targets in the test command: each runs its seed corpus, then fuzzes for a few seconds from it
-# (a fresh corpus each time, so that the run is the same on every machine). Fails on any finding.
-#   bash tools/test-fuzz.sh [seconds per target]     (default: 20)
+# The fuzz targets in the test command: each runs its seed corpus, then a fixed number of inputs mutated from it
+# with a fixed seed and a fresh corpus, so that the run is the same on every machine whatever its speed (a time
+# limit would test more or fewer inputs on a busy machine). Fails on any finding. Long runs: tools/fuzz.sh.
+#   bash tools/test-fuzz.sh [inputs per target]     (default: 4000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-20}
+runs=${1:-4000}
 targets=(FuzzPlanIntersections FuzzInsideTests FuzzConstructions FuzzPolylines FuzzMeasures)
 
 cmake --preset fuzz >/dev/null
@@ -14,7 +15,7 @@ rm -rf "$out/ci"
 /usr/bin/python3 fuzz/seeds/make_seeds.py "$out/ci/seeds"
 for target in "${targets[@]}"; do
   mkdir -p "$out/ci/corpus/$target"
-  if ! "$out/fuzz/$target" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -max_total_time="$seconds" \
+  if ! "$out/fuzz/$target" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -runs="$runs" \
       -seed=1 -print_final_stats=1 -artifact_prefix="$out/ci/$target-" \
       "$out/ci/corpus/$target" "$out/ci/seeds/$target" >"$out/ci/$target.log" 2>&1; then
     tail -40 "$out/ci/$target.log" >&2

@@ -181,6 +181,7 @@ ErrorStatus Database::adopt(DbObject* object, ObjectId owner, ObjectId& id)
     object->ownerId_ = owner;
     id = object->id_;
     objects_.emplace(id.value, std::unique_ptr<DbObject>(object));
+    idsByHandle_.emplace(object->handle_, id);
     transactions_.noteAdded(id);
     object->onAddedToDatabase(*this);
     // Extended data copied from another drawing keeps its applications.
@@ -213,6 +214,44 @@ ErrorStatus Database::erase(ObjectId id, bool erasing)
         erase(object->extensionDictionary_, false);
     notifyErasedChanged(*object, false);
     return ErrorStatus::eOk;
+}
+
+ObjectId Database::idOfHandle(std::uint64_t handle) const
+{
+    const auto found = idsByHandle_.find(handle);
+    return found == idsByHandle_.end() ? ObjectId() : found->second;
+}
+
+ErrorStatus Database::setHandle(ObjectId id, std::uint64_t handle)
+{
+    DbObject* object = peekForUpdate(id);
+    if (object == nullptr)
+        return id.isNull() ? ErrorStatus::eNullObjectId : ErrorStatus::eInvalidObjectId;
+    if (handle == 0)
+        return ErrorStatus::eInvalidInput;
+    if (handle == object->handle_)
+        return ErrorStatus::eOk;
+    if (idsByHandle_.count(handle) != 0)
+        return ErrorStatus::eDuplicateRecordName;
+    idsByHandle_.erase(object->handle_);
+    idsByHandle_.emplace(handle, id);
+    object->handle_ = handle;
+    reserveHandlesUpTo(handle);
+    return ErrorStatus::eOk;
+}
+
+void Database::reserveHandlesUpTo(std::uint64_t handle)
+{
+    if (handle >= nextHandle_)
+        nextHandle_ = handle + 1;
+}
+
+std::uint64_t Database::largestHandle() const
+{
+    std::uint64_t largest = 0;
+    for (const auto& entry : idsByHandle_)
+        largest = std::max(largest, entry.first);
+    return largest;
 }
 
 ErrorStatus Database::setCurrentLayerId(ObjectId layerId)
@@ -287,7 +326,7 @@ void Database::notifyErasedChanged(const DbObject& object, bool erased)
         observer->objectErasedChanged(object, erased);
 }
 
-void Database::putBack(ObjectId id, const SavedState& state, ObjectId owner, ObjectId extensionDictionary, bool erased)
+void Database::putBack(ObjectId id, const SavedObject& saved)
 {
     DbObject* live = peekForUpdate(id);
     if (live == nullptr)
@@ -295,15 +334,16 @@ void Database::putBack(ObjectId id, const SavedState& state, ObjectId owner, Obj
     const std::uint64_t handle = live->handle_;
     const int readers = live->readers_;
     const bool writer = live->writer_;
-    state.putBackInto(*live);
+    saved.state->putBackInto(*live);
     live->database_ = this;
     live->id_ = id;
-    live->ownerId_ = owner;
+    live->ownerId_ = saved.owner;
     live->handle_ = handle;
     live->readers_ = readers;
     live->writer_ = writer;
-    live->erased_ = erased;
-    live->extensionDictionary_ = extensionDictionary;
+    live->erased_ = saved.erased;
+    live->extensionDictionary_ = saved.extensionDictionary;
+    live->kept_ = saved.kept;
     for (const auto& observer : observers_)
         observer->objectRestored(*live);
 }
@@ -326,6 +366,7 @@ void Database::settleDrop(DbObject& object)
 {
     const ObjectId id = object.id_;
     pendingDrops_.erase(id);
+    idsByHandle_.erase(object.handle_);
     objects_.erase(id.value);
     for (const auto& observer : observers_)
         observer->objectRemoved(id);

@@ -104,6 +104,16 @@ public:
     // object: for programs that let people name objects by handle, not for inner loops.
     ObjectId idFromHandle(std::uint64_t handle) const;
 
+    // Handles: each object has one no other object of the database has. Drawing files keep theirs.
+    // The object with that handle (erased or not); the null id when none has it.
+    ObjectId idOfHandle(std::uint64_t handle) const;
+    // Gives the object another handle; eDuplicateRecordName when another object has it, eInvalidInput for 0.
+    ErrorStatus setHandle(ObjectId id, std::uint64_t handle);
+    // Handles given from now on are above `handle`.
+    void reserveHandlesUpTo(std::uint64_t handle);
+    // The largest handle an object has (0 for none).
+    std::uint64_t largestHandle() const;
+
     ObjectId blockTableId() const { return blockTable_; }
     ObjectId layerTableId() const { return layerTable_; }
     ObjectId linetypeTableId() const { return linetypeTable_; }
@@ -136,7 +146,7 @@ private:
     void notifyErasedChanged(const DbObject& object, bool erased);
     // An aborted transaction: the object in place as it was; an object it added dropped (when still open, once
     // it is closed; erased and ownerless until then).
-    void putBack(ObjectId id, const SavedState& state, ObjectId owner, ObjectId extensionDictionary, bool erased);
+    void putBack(ObjectId id, const SavedObject& saved);
     void drop(ObjectId id);
     void settleDrop(DbObject& object);
 
@@ -146,6 +156,7 @@ private:
     void createStandardObjects();
 
     std::unordered_map<std::uint64_t, std::unique_ptr<DbObject>> objects_;
+    std::unordered_map<std::uint64_t, ObjectId> idsByHandle_;
     std::vector<std::unique_ptr<DatabaseObserver>> observers_;
     TransactionManager transactions_{*this}; // after the objects: its handles close before they go
     std::unordered_set<ObjectId> pendingDrops_;

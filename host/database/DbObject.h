@@ -6,6 +6,7 @@
 #include "host/core/ObjectId.h"
 #include "host/core/Status.h"
 #include "host/database/ExtendedData.h"
+#include "host/database/KeptData.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,10 @@ public:
     // Makes the extension dictionary (the object open for write, in a database); eOk also when there is one.
     ErrorStatus createExtensionDictionary();
 
+    // What the drawing file the object came from said that the host does not interpret; null for most objects.
+    const std::shared_ptr<const KeptData>& keptData() const { return kept_; }
+    ErrorStatus setKeptData(std::shared_ptr<const KeptData> kept) { return assign(kept_, std::move(kept)); }
+
     // The object's state (its members, the ids of what it owns, its extended data), kept for putting it back in
     // place as it was: an aborted transaction does. Each kind answers saveStateOf(*this) (SavedState.h).
     virtual std::unique_ptr<SavedState> saveState() const = 0;
@@ -62,8 +67,11 @@ public:
 protected:
     DbObject() = default;
     // A copy is a new object: no id, no database, not erased, not open, no extension dictionary (its records belong
-    // to the original); the extended data is copied.
-    DbObject(const DbObject& other) : xdata_(other.xdata_) {}
+    // to the original); the extended data is copied. It keeps what the file said of the original but not the file's
+    // references to other objects (the copy is not where those point from).
+    DbObject(const DbObject& other)
+        : xdata_(other.xdata_), kept_(other.kept_ ? other.kept_->withoutReferences() : nullptr)
+    {}
 
     // eOk when the object may be changed now.
     ErrorStatus checkWrite() const { return isWriteEnabled() ? ErrorStatus::eOk : ErrorStatus::eNotOpenForWrite; }
@@ -102,6 +110,7 @@ private:
     bool erased_ = false;
     int readers_ = 0;
     bool writer_ = false;
+    std::shared_ptr<const KeptData> kept_;
 };
 
 } // namespace host

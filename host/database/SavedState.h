@@ -1,8 +1,9 @@
 #pragma once
 // The state of an object kept to be put back in place: a copy made by the kind's copy constructor, which copies
 // everything the object holds (the ids of what it owns, not new copies of them), and put back by constructing the
-// live object again from it at the same address, so that handles on it stay good. Identity, open state and the
-// extension dictionary are the database's to keep and put back.
+// live object again from it at the same address, so that handles on it stay good. Identity, open state, the
+// extension dictionary and what the drawing file said of the object (which a copy keeps without its references) are
+// the database's to keep and put back: SavedObject holds them beside the state.
 
 #include "host/database/DbObject.h"
 
@@ -31,6 +32,15 @@ public:
 
 private:
     T copy_;
+};
+
+// All that putting an object back needs: its members and what the database keeps of it.
+struct SavedObject {
+    std::unique_ptr<SavedState> state;
+    ObjectId owner;
+    ObjectId extensionDictionary;
+    std::shared_ptr<const KeptData> kept;
+    bool erased = false;
 };
 
 // What each kind's saveState answers.

@@ -88,7 +88,7 @@ ErrorStatus TransactionManager::abortTransaction()
     stack_.pop_back();
     aborted->closeAll();
     for (auto& [id, saved] : aborted->saved_)
-        database_.putBack(id, *saved.state, saved.owner, saved.extensionDictionary, saved.erased);
+        database_.putBack(id, saved);
     for (auto id = aborted->added_.rbegin(); id != aborted->added_.rend(); ++id)
         database_.drop(*id);
     database_.setCurrentLayerId(aborted->currentLayer_);
@@ -102,8 +102,8 @@ void TransactionManager::noteWrite(const DbObject& object)
     Transaction& top = *stack_.back();
     if (top.addedSet_.count(object.id()) != 0 || top.saved_.count(object.id()) != 0)
         return;
-    top.saved_.emplace(object.id(), Transaction::Saved{object.saveState(), object.ownerId(),
-                                                       object.extensionDictionary(), object.isErased()});
+    top.saved_.emplace(object.id(), SavedObject{object.saveState(), object.ownerId(), object.extensionDictionary(),
+                                                object.keptData(), object.isErased()});
 }
 
 void TransactionManager::noteAdded(ObjectId id)

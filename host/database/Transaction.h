@@ -42,13 +42,6 @@ public:
 
 private:
     friend class TransactionManager;
-    struct Saved {
-        std::unique_ptr<SavedState> state;
-        ObjectId owner;
-        ObjectId extensionDictionary;
-        bool erased = false;
-    };
-
     ErrorStatus open(DbObject*& object, ObjectId id, OpenMode mode, bool openErased);
     void closeAll() { opened_.clear(); }
 
@@ -58,7 +51,7 @@ private:
     Database& database_;
     Transaction* outer_;
     std::unordered_map<ObjectId, ObjectPtr<DbObject>> opened_;
-    std::unordered_map<ObjectId, Saved> saved_;
+    std::unordered_map<ObjectId, SavedObject> saved_;
     std::vector<ObjectId> added_;
     std::unordered_set<ObjectId> addedSet_;
     ObjectId currentLayer_;

@@ -70,9 +70,9 @@ public:
     // A new in-memory entity with the same geometry and properties.
     virtual std::unique_ptr<Entity> clone() const = 0;
     ErrorStatus getTransformedCopy(const Matrix3d& transform, std::unique_ptr<Entity>& copy) const;
-    // The simpler entities it is made of, in memory, with its properties (a polyline's lines and arcs, a block
-    // reference's contents placed as it shows them); `pieces` is emptied first. eNotApplicable for kinds that do
-    // not explode.
+    // The simpler in-memory entities this one is made of (a polyline's lines and arcs, a block reference's contents
+    // placed as it shows them), with its properties; `pieces` is emptied first. eNotApplicable for kinds that cannot
+    // be broken up.
     virtual ErrorStatus explode(std::vector<std::unique_ptr<Entity>>& pieces) const;
 
     bool refersTo(ObjectId id) const override { return id == layerId_ || id == linetypeId_; }

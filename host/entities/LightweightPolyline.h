@@ -37,7 +37,7 @@ public:
     ErrorStatus getWidthsAt(int index, double& startWidth, double& endWidth) const;
     ErrorStatus setWidthsAt(int index, double startWidth, double endWidth);
 
-    bool isClosed() const { return closed_; }
+    bool isClosed() const override { return closed_; }
     ErrorStatus setClosed(bool closed);
     // eNotApplicable when the widths are not all the same.
     ErrorStatus getConstantWidth(double& width) const;

@@ -60,4 +60,33 @@ bool transformPlanar(const Matrix3d& transform, std::vector<BulgeVertex>& vertic
     return true;
 }
 
+std::optional<PlanarImage> planarImage(const Matrix3d& transform, const Vector3d& normal, double elevation)
+{
+    if (transform.isSingular())
+        return std::nullopt;
+    const Frame from = Frame::fromNormal(normal);
+    const Frame to = Frame::fromNormal(transform.transform(from.normal()).normal());
+    const auto image = [&](const Point2d& q) {
+        return to.fromWorld(transform.transform(from.fromPlane(q, elevation)));
+    };
+    const Point3d origin = image({0, 0});
+    return PlanarImage{
+        {origin.toPlan(), image({1, 0}).toPlan() - origin.toPlan(), image({0, 1}).toPlan() - origin.toPlan()},
+        to.normal(),
+        origin.z};
+}
+
+void addPlanarExtents(Extents3d& extents, const Curve2d& piece, const Vector3d& normal, double elevation)
+{
+    const Frame frame = Frame::fromNormal(normal);
+    if (const std::optional<ConicPiece2d> conic = conicOf(piece)) {
+        const auto lift = [&](const Vector2d& v) { return frame.toWorld(Vector3d(v)); };
+        addExtents(extents, ConicPiece3d{frame.fromPlane(conic->centre, elevation), lift(conic->x), lift(conic->y),
+                                         conic->sweep});
+        return;
+    }
+    extents.add(frame.fromPlane(startPoint(piece), elevation));
+    extents.add(frame.fromPlane(endPoint(piece), elevation));
+}
+
 } // namespace host

@@ -339,4 +339,21 @@ Curve2d translated(const Curve2d& c, const Vector2d& v)
                       c);
 }
 
+Curve2d reversed(const Curve2d& c)
+{
+    return std::visit(Overloaded{[](const Linear2d& l) -> Curve2d {
+                                     // A segment's parameter starts at 0 at its (new) start.
+                                     if (l.isBounded())
+                                         return Linear2d{l.pointAt(l.uEnd), -l.direction, 0.0, l.uEnd - l.uStart};
+                                     return Linear2d{l.origin, -l.direction, -l.uEnd, -l.uStart};
+                                 },
+                                 [](const Arc2d& a) -> Curve2d {
+                                     return Arc2d{a.centre, a.radius, a.startAngle + a.sweep, -a.sweep};
+                                 },
+                                 [](const Ellipse2d& e) -> Curve2d {
+                                     return Ellipse2d{e.centre, e.major, e.ratio, e.startParam + e.sweep, -e.sweep};
+                                 }},
+                      c);
+}
+
 } // namespace host

@@ -118,5 +118,7 @@ double featureSize(const Curve2d& c);
 // A point that anchors the curve's local frame (computations there keep full precision).
 Point2d anchor(const Curve2d& c);
 Curve2d translated(const Curve2d& c, const Vector2d& v);
+// The same points run the other way (a bounded curve's end becomes its start).
+Curve2d reversed(const Curve2d& c);
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include "host/geometry/Conic.h"
 #include "host/geometry/Overloaded.h"
+#include "host/geometry/Tolerance.h"
 #include "host/geometry/WorkingRange.h"
 
 #include <algorithm>
@@ -141,8 +142,9 @@ SpaceCurve SpaceCurve::ellipse(const Point3d& centre, const Vector3d& normal, co
                                double startParam, double endParam)
 {
     const Frame plane = Frame::fromNormal(normal, centre);
+    // A whole ellipse whose parameters start off zero comes back from the turn a rounding away from it.
     double sweep = normalizeAngle(endParam - startParam);
-    if (sweep == 0.0)
+    if (sweep <= kFullTurnSlack || kTwoPi - sweep <= kFullTurnSlack)
         sweep = kTwoPi;
     const Point2d major = plane.toPlane(centre + majorAxis);
     const Ellipse2d e{{0, 0}, major.asVector(), ratio, startParam, sweep};

@@ -21,12 +21,15 @@
 #include "terrain/database/NamedRecords.h"
 #include "terrain/database/SimpleEntities.h"
 #include "terrain/plan/CurveMeasures.h"
+#include "terrain/plan/Hatches.h"
 #include "terrain/plan/InsideTests.h"
 #include "terrain/plan/PlanConstructions.h"
 #include "terrain/plan/PlanIntersections.h"
 #include "terrain/services/AttachedData.h"
+#include "terrain/services/DrawingFiles.h"
 #include "terrain/services/HostSettings.h"
 #include "terrain/services/NamedUcs.h"
+#include "terrain/services/RegionBooleans.h"
 #include "terrain/services/RegistryFolders.h"
 #include "terrain/services/RegistryTexts.h"
 #include "terrain/services/Selections.h"
@@ -336,6 +339,24 @@ std::vector<Command> serviceCommands()
         bind("listTextStyleNames", &listTextStyleNames, {"names"}, "the drawing's text styles"),
         bind("copyStyleToRenderer", &copyStyleToRenderer, {"target", "style"},
              "hands a style to the shell's renderer style, which prints it"),
+        // Hatches.
+        bind("createHatch", &createHatch, {"boundary", "pattern", "scale", "angle", "id"}, "a hatch of one boundary"),
+        bind("createHatchColored", &createHatchColored, {"boundary", "pattern", "color", "scale", "angle", "id"},
+             "the same in a colour"),
+        bind("createHatchFromIds", &createHatchFromIds, {"boundaries", "pattern", "scale", "angle", "id"},
+             "a hatch of several boundaries (outlines and islands)"),
+        bind("createSolidHatch", &createSolidHatch, {"boundary", "color", "id"}, "a solid fill"),
+        bind("createSolidHatchColorValue", &createSolidHatchColorValue, {"boundary", "rgb", "id"},
+             "a solid fill in a full colour"),
+        bind("hatchArea", &hatchArea, {"hatch", "area"}, "the area a hatch covers"),
+        bind("hatchBoundaryToEntities", &hatchBoundaryToEntities, {"hatch", "made"}, "a hatch's boundary as entities"),
+        bind("setHatchScale", &setHatchScale, {"hatch", "scale"}, "a hatch's pattern scale"),
+        bind("hatchPatternName", &hatchPatternName, {"hatch", "name"}, "a hatch's pattern name"),
+        // Region booleans.
+        bind("regionWithHoles", &regionWithHoles, {"curves", "id"}, "the first loop's region less the others"),
+        bind("regionMinusCurves", &regionMinusCurves, {"outer", "holes", "id"}, "an outline's region less holes"),
+        bind("regionClipByCurve", &regionClipByCurve, {"region", "curve", "id"}, "a region clipped by a curve"),
+        bind("regionCombine", &regionCombine, {"a", "b", "c", "id"}, "(union of a) and (union of b) less (union of c)"),
         // Coordinate systems and views.
         bind("listNamedUcs", &listNamedUcs, {"names", "origins", "angles"}, "named coordinate systems"),
         bind("listNamedUcsPlan", &listNamedUcsPlan, {"names", "origins", "angles"}, "the same with plan origins"),
@@ -356,6 +377,9 @@ std::vector<Command> serviceCommands()
         bind("readUserText", &readUserText, {"key", "name", "text"}, "a user registry text"),
         bind("registryFolder", &registryFolder, {"variant", "folder"}, "a folder look-up (0-7)"),
         bind("preferredFolder", &preferredFolder, {"folder"}, "the product's preferred folder"),
+        // Drawing files.
+        bind("loadBlockFromFile", &loadBlockFromFile, {"path", "name", "id"}, "a drawing file as a new block"),
+        bind("saveEntitiesToFile", &saveEntitiesToFile, {"path", "base", "ids"}, "entities as a drawing file"),
     };
 }
 

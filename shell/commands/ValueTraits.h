@@ -24,7 +24,7 @@ struct ValueTraits<int> {
     static int parse(const Token& t, CallContext&) { return parseInt(t); }
     static std::string print(int v) { return std::to_string(v); }
 };
-// A full colour, 0xRRGGBB typed as its decimal value.
+// Full colours 0x00RRGGBB, typed as a decimal number; a negative one is refused.
 template <>
 struct ValueTraits<std::uint32_t> {
     static constexpr const char* kType = "rgb";

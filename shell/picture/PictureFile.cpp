@@ -20,7 +20,7 @@ struct ContextDeleter {
 } // namespace
 
 bool writePicture(const std::string& path, PictureFormat format, PictureRenderer::Summary& summary, std::string& error,
-                  host::ProgressMeter* progress)
+                  host::ProgressMeter* progress, const DragPreview* drag)
 {
     host::Application& app = host::application();
     const host::Viewport window = app.viewport();
@@ -35,7 +35,10 @@ bool writePicture(const std::string& path, PictureFormat format, PictureRenderer
     }
     {
         std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-        summary = PictureRenderer(app.workingDatabase(), window, app.displayMarks()).draw(cr.get(), progress);
+        PictureRenderer renderer(app.workingDatabase(), window, app.displayMarks());
+        summary = renderer.draw(cr.get(), progress);
+        if (drag != nullptr)
+            renderer.drawDrag(cr.get(), *drag, summary);
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
             error = path + ": " + cairo_status_to_string(cairo_status(cr.get()));
             return false;

@@ -25,25 +25,28 @@ struct WideSegment {
     double endWidth = 0.0;
 };
 
-void strokePoints(cairo_t* cr, const std::vector<host::Point2d>& points)
+// A new path through the points; false (no path) when there are none.
+bool tracePoints(cairo_t* cr, const std::vector<host::Point2d>& points)
 {
     if (points.empty())
-        return;
+        return false;
     cairo_new_path(cr);
     cairo_move_to(cr, points.front().x, points.front().y);
     for (const host::Point2d& p : points)
         cairo_line_to(cr, p.x, p.y);
-    cairo_stroke(cr);
+    return true;
+}
+
+void strokePoints(cairo_t* cr, const std::vector<host::Point2d>& points)
+{
+    if (tracePoints(cr, points))
+        cairo_stroke(cr);
 }
 
 void fillPoints(cairo_t* cr, const std::vector<host::Point2d>& points)
 {
-    if (points.empty())
+    if (!tracePoints(cr, points))
         return;
-    cairo_new_path(cr);
-    cairo_move_to(cr, points.front().x, points.front().y);
-    for (const host::Point2d& p : points)
-        cairo_line_to(cr, p.x, p.y);
     cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr);
@@ -117,6 +120,22 @@ PictureRenderer::Summary PictureRenderer::draw(cairo_t* cr, host::ProgressMeter*
     if (counting)
         progress->stop();
     return summary;
+}
+
+void PictureRenderer::drawDrag(cairo_t* cr, const DragPreview& drag, Summary& summary)
+{
+    if (drag.preview() == nullptr)
+        return;
+    cairo_set_source_rgb(cr, kPreviewRgb[0], kPreviewRgb[1], kPreviewRgb[2]);
+    cairo_set_line_width(cr, 1.0);
+    cairo_set_dash(cr, kPreviewDash, static_cast<int>(std::size(kPreviewDash)), 0.0);
+    drawEntity(cr, *drag.preview(), false, summary);
+    const host::Point2d cursor = window_.toPixels(drag.cursor());
+    if (drag.rubberBase())
+        strokePoints(cr, {window_.toPixels(*drag.rubberBase()), cursor});
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    strokePoints(cr, {cursor - host::Vector2d(kCursorArm, 0), cursor + host::Vector2d(kCursorArm, 0)});
+    strokePoints(cr, {cursor - host::Vector2d(0, kCursorArm), cursor + host::Vector2d(0, kCursorArm)});
 }
 
 bool PictureRenderer::drawEntity(cairo_t* cr, const host::Entity& entity, bool highlighted, Summary& summary)

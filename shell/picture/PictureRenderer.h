@@ -2,13 +2,15 @@
 // The drawing as a picture: every visible model-space entity drawn with Cairo into the drawing window's pixels (the
 // current view in a window of SCREENSIZE pixels), on white paper. Curves by their own geometry, polylines with
 // their widths and bulges, texts by the host's glyph outlines, points as dots; highlighted entities dashed (texts
-// and points in a dashed box), undrawn ones left out. Linetypes are drawn continuous.
+// and points in a dashed box), undrawn ones left out. Linetypes are drawn continuous. A drag under way is drawn on
+// top: its preview dashed in the preview colour, the rubber band from its base, the cursor as a cross.
 
 #include "host/application/DisplayMarks.h"
 #include "host/application/ProgressMeter.h"
 #include "host/application/Viewport.h"
 #include "host/database/Database.h"
 #include "host/entities/Entity.h"
+#include "shell/picture/DragPreview.h"
 
 #include <cairo.h>
 
@@ -21,6 +23,10 @@ namespace shell {
 inline constexpr double kHighlightDash[] = {6.0, 4.0};
 // Radius of a point entity's dot, in pixels.
 inline constexpr double kPointDotRadius = 1.5;
+// A drag's preview: a blue apart from the drawing's colours, dashed like the rubber band; the cursor's arms.
+inline constexpr double kPreviewRgb[] = {0.1, 0.35, 0.9};
+inline constexpr double kPreviewDash[] = {3.0, 3.0};
+inline constexpr double kCursorArm = 8.0;
 
 class PictureRenderer {
 public:
@@ -33,6 +39,8 @@ public:
     };
     // Paints the paper and the entities; the progress meter (when given) counts the entities.
     Summary draw(cairo_t* cr, host::ProgressMeter* progress = nullptr);
+    // The drag's preview, rubber band and cursor over what is drawn; nothing while no drag shows a preview.
+    void drawDrag(cairo_t* cr, const DragPreview& drag, Summary& summary);
 
 private:
     bool drawEntity(cairo_t* cr, const host::Entity& entity, bool highlighted, Summary& summary);

@@ -5,6 +5,7 @@
 #include "host/text/Numbers.h"
 
 #include <charconv>
+#include <sstream>
 
 namespace shell {
 namespace {
@@ -53,9 +54,28 @@ bool entityByHandle(const std::string& text, host::ObjectId& id)
 
 } // namespace
 
-TerminalInput::TerminalInput(LineSource& lines, std::function<std::string()> prompt)
-    : lines_(lines), prompt_(std::move(prompt))
+TerminalInput::TerminalInput(LineSource& lines, std::function<std::string()> prompt,
+                             std::function<void(const std::string&)> transparent)
+    : lines_(lines), prompt_(std::move(prompt)), transparent_(std::move(transparent))
 {}
+
+std::optional<std::deque<host::InputEvent>> TerminalInput::cursorMoves(const std::string& line)
+{
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] != kCursorMark)
+        return std::nullopt;
+    std::deque<host::InputEvent> moves;
+    std::istringstream words(line.substr(first + 1));
+    for (std::string word; words >> word;) {
+        host::Point3d point;
+        if (!parsePoint(word, point))
+            return std::nullopt;
+        moves.push_back(host::InputEvent::cursorAt(point));
+    }
+    if (moves.empty())
+        return std::nullopt;
+    return moves;
+}
 
 host::InputEvent TerminalInput::eventOf(const std::string& line, host::InputRequest request)
 {
@@ -100,11 +120,31 @@ host::InputEvent TerminalInput::eventOf(const std::string& line, host::InputRequ
 
 bool TerminalInput::next(host::InputEvent& event)
 {
-    std::string line;
-    if (!lines_.readLine(prompt_ ? prompt_() : std::string(), line))
-        return false;
-    event = eventOf(line, host::application().input().request());
-    return true;
+    for (;;) {
+        if (!pending_.empty()) {
+            event = pending_.front();
+            pending_.pop_front();
+            return true;
+        }
+        std::string line;
+        if (!lines_.readLine(prompt_ ? prompt_() : std::string(), line))
+            return false;
+        const host::InputRequest request = host::application().input().request();
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (request != host::InputRequest::Text && transparent_ && first != std::string::npos &&
+            line[first] == kTransparentMark) {
+            transparent_(line.substr(first + 1));
+            continue;
+        }
+        if (request != host::InputRequest::Text) {
+            if (std::optional<std::deque<host::InputEvent>> moves = cursorMoves(line)) {
+                pending_ = std::move(*moves);
+                continue;
+            }
+        }
+        event = eventOf(line, request);
+        return true;
+    }
 }
 
 } // namespace shell

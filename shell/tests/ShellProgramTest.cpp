@@ -171,7 +171,11 @@ TEST_F(ShellProgram, FilesAndOptionsThatCannotBeUsed)
     const Outcome badPicture = run("--png " + file("no/such/folder/p.png"), "roundTo 1 1\n");
     EXPECT_EQ(badPicture.status, 1);
     EXPECT_TRUE(contains(badPicture.output, "no/such/folder/p.png")) << badPicture.output;
-    for (const char* bad : {"--size 0x10", "--size wide", "--png", "--frobnicate", "a.dxf b.dxf"}) {
+    const Outcome badSample = run("--write-sample " + file("no/such/folder/site.dxf"));
+    EXPECT_EQ(badSample.status, 1);
+    EXPECT_TRUE(contains(badSample.output, "no/such/folder/site.dxf")) << badSample.output;
+    EXPECT_FALSE(fs::exists(file("no/such/folder")));
+    for (const char* bad : {"--size 0x10", "--size wide", "--png", "--write-sample", "--frobnicate", "a.dxf b.dxf"}) {
         const Outcome r = run(bad);
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_TRUE(contains(r.output, "usage: orvex-cad")) << bad << "\n" << r.output;
@@ -185,6 +189,24 @@ TEST_F(ShellProgram, TheSampleSiteScriptRunsClean)
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_FALSE(contains(r.output, "error")) << r.output;
     EXPECT_TRUE(contains(r.output, "Wrote " + file("site.png"))) << r.output;
+}
+
+// The module's exported classes through their commands: drags take the points of the lines that follow (a point
+// accepts, *cancel* ends the drag and appends nothing), a table is drawn from typed lists.
+TEST_F(ShellProgram, TheModulesClassesRunAsCommands)
+{
+    const Outcome r = run("", "arc3 0,0 10,10\n20,0\n"
+                              "arc3 0,0 10,10\n*cancel*\n"
+                              "tangent 0 0,0 0\n10,5\n"
+                              "table 0,-20 0 [10 20] [5 5] [a b c \"\xE5\x9C\x9F\xE6\x96\xB9\"] T N\n");
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::regex accepted("arc3 -> 1\n  id = [0-9A-F]+ ARC\n  bulge = -(1|0\\.99999)");
+    EXPECT_TRUE(std::regex_search(r.output, accepted)) << r.output;
+    EXPECT_TRUE(contains(r.output, "arc3 -> 0\n")) << r.output;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex("tangent -> 1\n  id = [0-9A-F]+ LWPOLYLINE\n  bulge = 0\\.")))
+        << r.output;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex("table -> 1\n  ids = \\[([0-9A-F]+ )+[0-9A-F]+\\]")))
+        << r.output;
 }
 
 // Commands typed on standard input run as a script does, with the command prompt echoed.

@@ -155,16 +155,8 @@ std::optional<EntityId> appendPiece(const Drawing& drawing, const TrimSource& so
     return appendLike(drawing, source.id, newPolyline(drawing, piece));
 }
 
-std::vector<EntityId> copyKept(const Drawing& drawing, const TrimSource& source,
-                               const host::PreparedComposite& boundary, bool joinAcrossStart)
+std::vector<EntityId> appendKeptRuns(const Drawing& drawing, const TrimSource& source, const std::vector<Run>& runs)
 {
-    const std::vector<Run> runs = runsOf(source, boundary, joinAcrossStart);
-    std::vector<EntityId> made;
-    if (keptWhole(source, runs)) {
-        if (const std::optional<EntityId> copy = appendCopy(drawing, source.id))
-            made.push_back(*copy);
-        return made;
-    }
     std::vector<Run> kept;
     for (const Run& run : runs)
         if (run.kept)
@@ -172,11 +164,22 @@ std::vector<EntityId> copyKept(const Drawing& drawing, const TrimSource& source,
     const double end = source.plan->composite().endParam();
     const bool lastFromEnd = source.kind == EntityKind::Line && kept.size() >= 2 && kept.front().from.param == 0.0 &&
                              kept.back().to.param == end;
+    std::vector<EntityId> made;
     for (size_t k = 0; k < kept.size(); ++k)
         if (const std::optional<EntityId> id =
                 appendPiece(drawing, source, kept[k], lastFromEnd && k + 1 == kept.size()))
             made.push_back(*id);
     return made;
+}
+
+std::vector<EntityId> copyKept(const Drawing& drawing, const TrimSource& source,
+                               const host::PreparedComposite& boundary, bool joinAcrossStart)
+{
+    const std::vector<Run> runs = runsOf(source, boundary, joinAcrossStart);
+    if (!keptWhole(source, runs))
+        return appendKeptRuns(drawing, source, runs);
+    const std::optional<EntityId> copy = appendCopy(drawing, source.id);
+    return copy ? std::vector<EntityId>{*copy} : std::vector<EntityId>{};
 }
 
 } // namespace terrain::detail

@@ -42,8 +42,10 @@ Point3 liftedPoint(const TrimSource& source, const host::CutPoint& at);
 std::optional<EntityId> appendPiece(const Drawing& drawing, const TrimSource& source, const Run& run,
                                     bool fromEnd = false);
 
-// The kept runs as new entities; a source kept whole is copied whole. A line cut into pieces at both of its ends draws
-// its last piece from its end point back, as the text does.
+// The kept runs among the runs as new entities. A line cut into pieces at both of its ends draws its last piece
+// from its end point back, as the text does.
+std::vector<EntityId> appendKeptRuns(const Drawing& drawing, const TrimSource& source, const std::vector<Run>& runs);
+// The kept runs as new entities; a source kept whole is copied whole.
 std::vector<EntityId> copyKept(const Drawing& drawing, const TrimSource& source,
                                const host::PreparedComposite& boundary, bool joinAcrossStart);
 

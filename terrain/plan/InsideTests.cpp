@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 namespace terrain {
 
@@ -38,6 +40,27 @@ bool clearlyOutside(const host::PreparedComposite& plan, const Point3& point)
 
 Point3 planMidpoint(const Point3& a, const Point3& b) { return {0.5 * (a.x + b.x), 0.5 * (a.y + b.y)}; }
 
+// All vertices on one line in plan (within the on-curve tolerance) and no segment drawn as an arc: the figure has no
+// area, and probing its n^2 chords would cost n^3 (a ray along a figure that runs over itself meets every segment).
+bool hasNoPlanArea(const std::vector<detail::PolylineVertex>& v)
+{
+    const host::Point2d a(v[0].position.x, v[0].position.y);
+    host::Point2d b = a;
+    for (const detail::PolylineVertex& p : v)
+        if (host::distance(a, {p.position.x, p.position.y}) > host::distance(a, b))
+            b = {p.position.x, p.position.y};
+    const double length = host::distance(a, b);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const host::Point2d p(v[i].position.x, v[i].position.y);
+        const host::Point2d next(v[(i + 1) % v.size()].position.x, v[(i + 1) % v.size()].position.y);
+        if (v[i].bulge != 0.0 && p != next)
+            return false;
+        if (length > 0.0 && std::abs(cross(b - a, p - a)) / length > kOnCurveTolerance)
+            return false;
+    }
+    return true;
+}
+
 // The first midpoint of a chord between non-neighbouring vertices (the first vertex's chords first) that lies
 // inside; three vertices give the point halfway between vertex 2 and the middle of edge 0-1. A candidate on the
 // boundary is no answer (a figure without area has none); the outline is prepared once for all candidates.
@@ -57,11 +80,17 @@ std::optional<Point3> interiorOf(const Drawing& drawing, EntityId polyline, cons
         return clearlyInside(**plan, centre) ? std::optional<Point3>(Point3(centre.x, centre.y, given.z))
                                              : std::nullopt;
     }
+    if (hasNoPlanArea(v))
+        return std::nullopt;
+    // Repeated vertices repeat candidates: each is probed once.
+    std::set<std::pair<double, double>> tried;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
             if (std::abs(i - j) <= 1)
                 continue;
             const Point3 mid = planMidpoint(v[i].position, v[j].position);
+            if (!tried.emplace(mid.x, mid.y).second)
+                continue;
             if (clearlyInside(**plan, mid))
                 return Point3(mid.x, mid.y, given.z);
         }

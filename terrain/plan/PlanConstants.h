@@ -16,4 +16,21 @@ inline constexpr double kMinimumMeasureStep = 1e-6;
 // ... a curve whose distance at its end point is below this (a closed curve) is measured by its end parameter.
 inline constexpr double kMeasureLengthTolerance = 1e-9;
 
+// Hatches ------------------------------------------------------------------------------------------------------
+
+// createHatch and createHatchFromIds draw in colour 7 (white on a dark screen, black on paper).
+inline constexpr short kDefaultHatchColor = 7;
+// createSolidHatch fills with the host's solid fill pattern.
+inline constexpr const char* kSolidFillPattern = "SOLID";
+// hatchArea: loops covering less than this (a hundredth of a square millimetre in metre drawings) are taken for a
+// hatch the host could not measure, and the area of its boundary objects is asked for instead.
+inline constexpr double kMinimumHatchArea = 1e-8;
+// createHatch and its variants print this when the host cannot evaluate the hatch ("the hatch boundary cannot be
+// evaluated: it is not closed or it crosses itself").
+inline constexpr const char* kHatchEvaluationMessage = "\n填充边界无法计算：边界不闭合或自相交。";
+// hatchBoundaryToEntities gives the new entities their layer's linetype, as the module's new lines get.
+inline constexpr const char* kHatchBoundaryLinetype = "ByLayer";
+// Full colour values are 0x00RRGGBB; anything above is no colour.
+inline constexpr unsigned kMaxColorValue = 0xFFFFFF;
+
 } // namespace terrain

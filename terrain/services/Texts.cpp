@@ -2,7 +2,6 @@
 
 #include "host/entities/EntityDefaults.h"
 #include "terrain/core/HostCalls.h"
-#include "terrain/core/HostCallsPieces.h"
 #include "terrain/core/HostCallsText.h"
 #include "terrain/core/Results.h"
 #include "terrain/services/ServiceConstants.h"

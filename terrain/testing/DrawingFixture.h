@@ -58,9 +58,7 @@ public:
     {
         std::ostringstream out;
         out.precision(17);
-        host::ObjectPtr<host::BlockTableRecord> space;
-        EXPECT_EQ(db.openObject(space, db.modelSpaceId(), host::OpenMode::Read), host::ErrorStatus::eOk);
-        for (host::ObjectId id : space->entityIds()) {
+        for (host::ObjectId id : modelSpace()) {
             host::ObjectPtr<host::Entity> entity;
             if (db.openObject(entity, id, host::OpenMode::Read) != host::ErrorStatus::eOk)
                 continue;
@@ -149,6 +147,14 @@ inline PointArray points(std::initializer_list<Point3> list, const Point3& by = 
     PointArray a;
     for (const Point3& p : list)
         a.append({p.x + by.x, p.y + by.y, p.z});
+    return a;
+}
+
+inline IdArray idList(std::initializer_list<EntityId> list)
+{
+    IdArray a;
+    for (const EntityId id : list)
+        a.append(id);
     return a;
 }
 

@@ -273,5 +273,20 @@ TEST(Ellipse, ValuesTransformAndExtents)
     EXPECT_EQ(e.transformBy(Matrix3d::scaling(1.0) * Matrix3d()), S::eOk);
 }
 
+// A whole ellipse whose parameters do not start at 0 stays whole: its end came back from the turn a rounding past
+// its start, and the curve was a sliver of no length.
+TEST(Ellipse, WholeFromAnyStartParameter)
+{
+    for (const double start : {0.0, -0.2, 1.0, 5.5}) {
+        const Ellipse e({0, 0, 0}, Vector3d::zAxis(), {3, 0, 0}, 0.5, start, start + kTwoPi);
+        double area = 0, length = 0, end = 0;
+        ASSERT_EQ(e.getArea(area), S::eOk);
+        ASSERT_EQ(e.getEndParam(end), S::eOk);
+        ASSERT_EQ(e.getDistAtParam(end, length), S::eOk);
+        EXPECT_NEAR(area, kPi * 3 * 1.5, 1e-12) << start;
+        EXPECT_GT(length, 14.0) << start; // about 14.53
+    }
+}
+
 } // namespace
 } // namespace host

@@ -6,12 +6,15 @@
 #include "host/entities/Arc.h"
 #include "host/entities/Circle.h"
 #include "host/entities/Ellipse.h"
+#include "host/entities/Hatch.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/Line.h"
+#include "host/entities/MText.h"
 #include "host/entities/PointEntity.h"
 #include "host/entities/Polyline2d.h"
 #include "host/entities/Polyline3d.h"
 #include "host/entities/Ray.h"
+#include "host/entities/Region.h"
 #include "host/entities/Text.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +54,15 @@ TEST(FiniteGeometry, SettersRefuseValuesOutsideTheWorkingRange)
         return std::make_unique<Ellipse>(Point3d(1, 2, 0), Vector3d::zAxis(), Vector3d(2, 0, 0), 0.5, 0.0, 1.0);
     };
     const auto text = [] { return std::make_unique<Text>(Point3d(1, 2, 0), "A"); };
+    const auto mtext = [] { return std::make_unique<MText>(Point3d(1, 2, 0), "A"); };
     const auto ray = [] { return std::make_unique<Ray>(Point3d(1, 2, 0), Vector3d(1, 0, 0)); };
     const auto lw = [] { return square(); };
     const auto p2 = [] { return std::make_unique<Polyline2d>(); };
     const auto v2 = [] { return std::make_unique<Vertex2d>(Point2d(1, 2), 0.5, 1.0, 1.0); };
     const auto v3 = [] { return std::make_unique<Vertex3d>(Point3d(1, 2, 3)); };
     const auto point = [] { return std::make_unique<PointEntity>(Point3d(1, 2, 3)); };
+    const auto hatch = [] { return std::make_unique<Hatch>(); };
+    const auto region = [] { return std::make_unique<Region>(); };
 // A case of one setter of a kind: its call with the value v, and the field it sets.
 #define HOST_CASE(name, make, Kind, setExpr, readExpr)                                                                 \
     Case                                                                                                               \
@@ -102,9 +108,28 @@ TEST(FiniteGeometry, SettersRefuseValuesOutsideTheWorkingRange)
         HOST_CASE("Text width factor", text, Text, setWidthFactor(v), widthFactor()),
         HOST_CASE("Text slant", text, Text, setOblique(v), oblique()),
         HOST_CASE("Text normal", text, Text, setNormal({v, v, 1}), normal().x),
+        HOST_CASE("Multi-line text location", mtext, MText, setLocation({1, v, 0}), location().y),
+        HOST_CASE("Multi-line text height", mtext, MText, setTextHeight(v), textHeight()),
+        HOST_CASE("Multi-line text width", mtext, MText, setWidth(v), width()),
+        HOST_CASE("Multi-line text rotation", mtext, MText, setRotation(v), rotation()),
+        HOST_CASE("Multi-line text normal", mtext, MText, setNormal({v, v, 1}), normal().x),
         HOST_CASE("Ray base", ray, Ray, setBasePoint({1, 2, v}), basePoint().z),
         HOST_CASE("Ray direction", ray, Ray, setUnitDir({v, 1, 0}), unitDir().x),
         HOST_CASE("Linetype scale", line, Line, setLinetypeScale(v), linetypeScale()),
+        HOST_CASE("Hatch elevation", hatch, Hatch, setElevation(v), elevation()),
+        HOST_CASE("Hatch normal", hatch, Hatch, setNormal({v, v, 1}), normal().x),
+        HOST_CASE("Hatch pattern scale", hatch, Hatch, setPatternScale(v), patternScale()),
+        HOST_CASE("Hatch pattern angle", hatch, Hatch, setPatternAngle(v), patternAngle()),
+        HOST_CASE("Hatch pattern space", hatch, Hatch, setPatternSpace(v), patternSpace()),
+        HOST_CASE("Hatch pattern origin", hatch, Hatch, setPatternOrigin({1, v}), patternOrigin().y),
+        HOST_CASE("Hatch custom pattern", hatch, Hatch, setCustomPattern("MINE", {{v, {}, {0, 1}, {}}}),
+                  patternLines().size()),
+        HOST_CASE("Hatch loop vertex", hatch, Hatch,
+                  appendLoop(HatchLoop{kLoopPolyline, {{0, 0}, {1, 0}, {1, v}}, {}, {}}), numLoops()),
+        HOST_CASE("Hatch loop edge", hatch, Hatch, appendLoop(HatchLoop{0, {}, {}, {Arc2d::circle({0, v}, 1)}}),
+                  numLoops()),
+        HOST_CASE("Region elevation", region, Region, setElevation(v), elevation()),
+        HOST_CASE("Region normal", region, Region, setNormal({v, v, 1}), normal().x),
     };
 #undef HOST_CASE
     for (const Case& c : cases)
@@ -148,6 +173,10 @@ TEST(FiniteGeometry, AppendingRefusesWhatConstructorsStored)
          [] { return std::make_unique<Text>(Point3d(), "A", ObjectId(), HUGE_VAL, 0.0); }},
         {"text turned by an angle beyond the range",
          [] { return std::make_unique<Text>(Point3d(), "A", ObjectId(), 1.0, 1e60); }},
+        {"multi-line text at a point that is not a number",
+         [&] { return std::make_unique<MText>(Point3d(nan, 0, 0), "A"); }},
+        {"multi-line text with an infinite height",
+         [] { return std::make_unique<MText>(Point3d(), "A", ObjectId(), HUGE_VAL); }},
         {"ray with a direction that is not a number",
          [&] { return std::make_unique<Ray>(Point3d(), Vector3d(nan, 1, 0)); }},
         {"infinite line through a point beyond the range",
@@ -258,6 +287,7 @@ TEST(FiniteGeometry, TransformsWhoseImageLeavesTheRangeChangeNothing)
         [] { return std::make_unique<Ellipse>(Point3d(0, 0, 0), Vector3d::zAxis(), Vector3d(1e10, 0, 0), 0.5); },
         [] { return std::make_unique<PointEntity>(Point3d(1e10, 0, 0)); },
         [] { return std::make_unique<Text>(Point3d(1e10, 0, 0), "A"); },
+        [] { return std::make_unique<MText>(Point3d(1e10, 0, 0), "A"); },
         [] {
             auto p = square();
             p->setPointAt(2, {1e10, 1});

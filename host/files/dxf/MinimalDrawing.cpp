@@ -284,12 +284,13 @@ const DxfObject* findEntry(const DxfTable& t, std::string_view name)
 
 } // namespace
 
-DxfDocument newDrawing(std::string_view acadVersion, std::string_view dwgCodePage)
+DxfDocument newDrawing(std::string_view acadVersion, std::string_view dwgCodePage, std::uint64_t handlesAbove)
 {
     if (acadVersion != "AC1015" && acadVersion != "AC1027")
         throw DxfError(0, "cannot make a drawing of version " + std::string(acadVersion) +
                               " (AC1015 and AC1027 are made)");
     DxfDocument doc;
+    doc.noteHandle(handlesAbove);
     DrawingMaker(doc).make(acadVersion, dwgCodePage);
     return doc;
 }

@@ -13,8 +13,9 @@
 namespace host::dxf {
 
 // `acadVersion` is "AC1015" or "AC1027" (DxfError otherwise); the code page is what earlier versions' texts
-// are written in.
-DxfDocument newDrawing(std::string_view acadVersion, std::string_view dwgCodePage = "ANSI_936");
+// are written in. Handles start above `handlesAbove`, so that the parts can join a drawing that has handles.
+DxfDocument newDrawing(std::string_view acadVersion, std::string_view dwgCodePage = "ANSI_936",
+                       std::uint64_t handlesAbove = 0);
 
 // The handle of the entry named `name` (ASCII case ignored) of a table ("LAYER", "BLOCK_RECORD", ...); 0 when
 // there is none.

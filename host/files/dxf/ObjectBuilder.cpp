@@ -19,6 +19,12 @@ ObjectBuilder& ObjectBuilder::appGroup(std::string_view name) { return rawText(1
 
 ObjectBuilder& ObjectBuilder::endAppGroup() { return rawText(102, "}"); }
 
+ObjectBuilder& ObjectBuilder::copy(const Tag& tag)
+{
+    object_.tags.push_back({tag.code, tag.line, doc_.keep(tag.value)});
+    return *this;
+}
+
 ObjectBuilder& ObjectBuilder::rawText(int code, std::string_view value)
 {
     tags::text(doc_, object_.tags, code, value);

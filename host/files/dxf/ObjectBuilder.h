@@ -23,6 +23,8 @@ public:
     ObjectBuilder& endAppGroup();
     // Extended data of an application: 1001 and its name; the application's groups follow.
     ObjectBuilder& xdata(std::string_view application) { return rawText(1001, application); }
+    // A tag as a file had it (kept data): its text goes out as it stands.
+    ObjectBuilder& copy(const Tag& tag);
 
     // The object, indexed. DxfError for an application group left open.
     DxfObject build();

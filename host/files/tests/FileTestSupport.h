@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace host::files::testing {
 
@@ -28,6 +31,40 @@ void expectErrorAt(Call call, long line, const std::string& message)
     } catch (const Error& e) {
         EXPECT_EQ(static_cast<long>(e.line()), line) << e.what();
         EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+}
+
+// `copies` damaged copies of a text, each with one to three of its lines dropped, doubled or replaced by one of
+// `replacements`; the generator is seeded, so every run sees the same copies.
+template <typename Visit>
+void forEachDamagedCopy(const std::string& text, unsigned seed, int copies,
+                        const std::vector<std::string>& replacements, Visit visit)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::mt19937 rng(seed);
+    for (int copy = 0; copy < copies; ++copy) {
+        std::vector<std::string> damaged = lines;
+        for (int edits = 1 + static_cast<int>(rng() % 3); edits > 0 && !damaged.empty(); --edits) {
+            const std::size_t i = rng() % damaged.size();
+            switch (rng() % 3) {
+            case 0:
+                damaged.erase(damaged.begin() + static_cast<long>(i));
+                break;
+            case 1:
+                damaged.insert(damaged.begin() + static_cast<long>(i), damaged[i]);
+                break;
+            default:
+                damaged[i] = replacements[rng() % replacements.size()];
+                break;
+            }
+        }
+        std::string joined;
+        for (const std::string& line : damaged)
+            joined += line + "\n";
+        visit(joined);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <exception>
 #include <iterator>
+#include <variant>
 
 namespace host::exact {
 
@@ -211,6 +212,58 @@ Fault checkOperands(const std::vector<const Shape*>& operands, std::vector<Shape
 
 } // namespace
 
+// The exact form: a face taken from doubles goes into operations as a polygon with holes (no arrangement is
+// built for it until it is the first operand), a result stays the polygon set its operation left.
+class ExactShape {
+public:
+    explicit ExactShape(PolygonWithHoles face) : form_(std::move(face)) {}
+    explicit ExactShape(PolygonSet set) : form_(std::move(set)) {}
+
+    PolygonSet set() const
+    {
+        if (const auto* face = std::get_if<PolygonWithHoles>(&form_))
+            return PolygonSet(*face);
+        return std::get<PolygonSet>(form_);
+    }
+    // Runs the operation with this shape as the second operand.
+    void applyTo(PolygonSet& result, BooleanOperation operation) const
+    {
+        std::visit([&](const auto& operand) { apply(result, operand, operation); }, form_);
+    }
+    bool isEmpty() const
+    {
+        const auto* set = std::get_if<PolygonSet>(&form_);
+        return set != nullptr && set->is_empty();
+    }
+
+private:
+    std::variant<PolygonWithHoles, PolygonSet> form_;
+};
+
+namespace {
+
+ExactResult refusedExact(Fault fault) { return {fault, nullptr}; }
+
+// Runs exact work that makes a shape; what CGAL throws becomes a refusal, as in `guarded`.
+template <typename Work>
+ExactResult guardedExact(Work work)
+{
+    try {
+        return {{}, work()};
+    } catch (const std::exception&) {
+        return refusedExact({ExactStatus::KernelFailure, 0, 0, 0, 0});
+    }
+}
+
+ExactShapePtr exactOf(const Shape& checked, const Traits& traits)
+{
+    if (checked.faces.size() == 1)
+        return std::make_shared<const ExactShape>(toPolygonWithHoles(checked.faces[0], traits));
+    return std::make_shared<const ExactShape>(toPolygonSet(checked, traits));
+}
+
+} // namespace
+
 ShapeResult combineShapes(const Shape& first, const Shape& second, BooleanOperation operation)
 {
     std::vector<Shape> clean;
@@ -243,5 +296,47 @@ ShapeResult uniteShapes(const std::vector<Shape>& shapes)
             all.faces.push_back(std::move(f));
     return guarded([&] { return ShapeResult{{}, toShape(toPolygonSet(all, Traits()))}; });
 }
+
+ExactResult exactShapeOf(const Shape& shape)
+{
+    const ShapeResult checked = checkShape(shape);
+    if (!checked.fault.ok())
+        return refusedExact(checked.fault);
+    return exactShapeOfChecked(checked.shape);
+}
+
+ExactResult exactShapeOfChecked(const Shape& checked)
+{
+    return guardedExact([&] { return exactOf(checked, Traits()); });
+}
+
+ExactResult combineExact(const ExactShape& first, const ExactShape& second, BooleanOperation operation)
+{
+    return guardedExact([&] {
+        PolygonSet result = first.set();
+        second.applyTo(result, operation);
+        return std::make_shared<const ExactShape>(std::move(result));
+    });
+}
+
+ExactResult uniteExact(const std::vector<ExactShapePtr>& shapes)
+{
+    for (std::size_t k = 0; k < shapes.size(); ++k)
+        if (shapes[k] == nullptr)
+            return refusedExact({ExactStatus::Degenerate, k, 0, 0, 0});
+    return guardedExact([&] {
+        PolygonSet result;
+        for (const ExactShapePtr& s : shapes)
+            s->applyTo(result, BooleanOperation::Unite);
+        return std::make_shared<const ExactShape>(std::move(result));
+    });
+}
+
+ShapeResult roundedShape(const ExactShape& shape)
+{
+    return guarded([&] { return ShapeResult{{}, toShape(shape.set())}; });
+}
+
+bool isEmpty(const ExactShape& shape) { return shape.isEmpty(); }
 
 } // namespace host::exact

@@ -37,4 +37,15 @@ AreaResult hatchArea(const std::vector<Loop>& loops, IslandStyle style)
     return out;
 }
 
+LoopWeights hatchLoopWeights(const std::vector<Loop>& loops, IslandStyle style)
+{
+    LoopWeights out;
+    const Nesting nesting = nestLoops(loops);
+    out.fault = nesting.fault;
+    if (nesting.fault.ok())
+        for (const int depth : nesting.depth)
+            out.weights.push_back(levelSign(depth, style));
+    return out;
+}
+
 } // namespace host::exact

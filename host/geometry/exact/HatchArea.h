@@ -23,4 +23,14 @@ struct AreaResult {
 
 AreaResult hatchArea(const std::vector<Loop>& loops, IslandStyle style = IslandStyle::Normal);
 
+// How each loop counts in that area, by its nesting and the style: +1 filled, -1 cut out of the loop around
+// it, 0 not drawn. For callers whose loops carry more than the kernel sees (an elliptical edge stood in for by
+// chords): they nest the stand-ins and weigh their own exact areas.
+struct LoopWeights {
+    Fault fault;
+    std::vector<double> weights; // in the given order; empty when refused
+};
+
+LoopWeights hatchLoopWeights(const std::vector<Loop>& loops, IslandStyle style = IslandStyle::Normal);
+
 } // namespace host::exact

@@ -40,6 +40,9 @@ TEST(InteriorPoints, CandidatesOnTheBoundaryAreNoAnswer)
         {"the chord across the closing edge of another", {{0, 1}, {4, 6}, {3, 1}, {2, 0}, {3, 2}}, {}, true},
         {"all vertices equal", {{2, 2}, {2, 2}, {2, 2}, {2, 2}}, {}, false},
         {"collinear vertices", {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {5, 5}}, {}, false},
+        {"a figure running back and forth over one line", {{0, 0}, {5, 5}, {1, 1}, {4, 4}, {2, 2}}, {}, false},
+        {"collinear vertices joined by arcs", {{0, 0}, {2, 0}, {4, 0}, {6, 0}}, {1, 1, 1, 1}, true},
+        {"equal vertices with bulges", {{2, 2}, {2, 2}, {2, 2}, {2, 2}}, {1, 1, 1, 1}, false},
         {"a collinear triangle", {{0, 0}, {1, 0}, {3, 0}}, {}, false},
         {"a triangle whose bulge takes the halfway point outside", {{0, 0}, {4, 0}, {0, 4}}, {0, 0, -0.8}, false},
     };

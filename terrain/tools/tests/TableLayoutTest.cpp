@@ -313,6 +313,8 @@ TEST_F(TableLayoutTest, ValuesThatCannotBeDrawnDrawNothing)
         {"a negative border width", [](TableLayout& t) { t.setBorderWidth(-0.5); }},
         {"a colour beyond the indexes", [](TableLayout& t) { t.setTextColor(300); }},
         {"a rotation that is no number", [](TableLayout& t) { t.setRotation(std::nan("")); }},
+        {"a group the drawing cannot hold yet (the host has no group dictionary)",
+         [](TableLayout& t) { t.setMakeGroup(1); }},
         {"an insertion point at infinity",
          [](TableLayout& t) {
              t.setInsertionPoint({HUGE_VAL, 0});

@@ -7,42 +7,17 @@
 #include "host/files/dxf/MinimalDrawing.h"
 #include "host/files/dxf/ObjectBuilder.h"
 #include "host/files/tests/FileTestSupport.h"
+#include "host/files/tests/PeerRun.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 
 namespace host::dxf {
 namespace {
 
 using namespace testing;
-
-// Runs the peer script; its standard output, with the exit status checked.
-std::string peer(const std::string& arguments)
-{
-    const std::string command = std::string("/usr/bin/python3 ") + DXF_PEER_SCRIPT + " " + arguments + " 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run " << command;
-        return {};
-    }
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        out.append(buffer.data(), n);
-    EXPECT_EQ(pclose(pipe), 0) << command << "\n" << out;
-    return out;
-}
-
-void expectCleanAudit(const std::string& report)
-{
-    EXPECT_NE(report.find("\"errors\": []"), std::string::npos) << report.substr(0, 2000);
-    EXPECT_NE(report.find("\"fixes\": []"), std::string::npos) << report.substr(0, 2000);
-    EXPECT_NE(report.find("\"warnings\": []"), std::string::npos) << report.substr(0, 2000);
-}
 
 class DxfPeerTest : public ::testing::Test {
 protected:

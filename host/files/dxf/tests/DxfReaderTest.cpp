@@ -188,43 +188,19 @@ TEST(DxfReaderTest, BadFilesGiveTheirErrorAndLine)
 // sanitizers this also shows that no damage makes the reader step outside its buffer.
 TEST(DxfReaderTest, DamagedFilesReadOrFailCleanly)
 {
-    std::vector<std::string> lines;
-    {
-        std::istringstream in(dxfText(sampleDrawing()));
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-    }
-    std::mt19937 rng(2024);
-    const char* replacements[] = {"",         "0",  "SEQEND", "ENDSEC", "EOF",     "102", "{ACAD_REACTORS", "}", "1001",
-                                  "99999999", "-5", "x",      "\xFF",   "SECTION", "90",  "4000000000"};
     int failures = 0;
-    for (int round = 0; round < 3000; ++round) {
-        std::vector<std::string> damaged = lines;
-        std::uniform_int_distribution<std::size_t> at(0, damaged.size() - 1);
-        for (int edits = 1 + static_cast<int>(rng() % 3); edits > 0; --edits) {
-            const std::size_t i = at(rng) % damaged.size();
-            switch (rng() % 3) {
-            case 0:
-                damaged.erase(damaged.begin() + static_cast<long>(i));
-                break;
-            case 1:
-                damaged.insert(damaged.begin() + static_cast<long>(i), damaged[i]);
-                break;
-            default:
-                damaged[i] = replacements[rng() % std::size(replacements)];
-                break;
-            }
-        }
-        std::string text;
-        for (const std::string& line : damaged)
-            text += line + "\n";
-        try {
-            readDxf(text);
-        } catch (const DxfError& e) {
-            ++failures;
-            EXPECT_NE(std::string(e.what()).find("line"), std::string::npos) << e.what();
-        }
-    }
+    files::testing::forEachDamagedCopy(dxfText(sampleDrawing()), 2024, 3000,
+                                       {"", "0", "SEQEND", "ENDSEC", "EOF", "102", "{ACAD_REACTORS", "}", "1001",
+                                        "99999999", "-5", "x", "\xFF", "SECTION", "90", "4000000000"},
+                                       [&](const std::string& text) {
+                                           try {
+                                               readDxf(text);
+                                           } catch (const DxfError& e) {
+                                               ++failures;
+                                               EXPECT_NE(std::string(e.what()).find("line"), std::string::npos)
+                                                   << e.what();
+                                           }
+                                       });
     EXPECT_GT(failures, 0);
 }
 

@@ -99,6 +99,56 @@ TEST(Booleans, ExactAreasOfClosedFormCases)
     }
 }
 
+// Shapes kept in exact form give the same results as the plain-double booleans, also chained without rounding
+// in between.
+TEST(Booleans, ExactFormsGiveTheSameResults)
+{
+    for (const auto& at : kPlacements) {
+        for (const BooleanCase& c : booleanCases(at)) {
+            const ExactResult a = exactShapeOf(c.a), b = exactShapeOf(c.b);
+            ASSERT_TRUE(a.fault.ok() && b.fault.ok()) << at.name << ": " << c.name;
+            const ExactResult r = combineExact(*a.shape, *b.shape, c.op);
+            ASSERT_TRUE(r.fault.ok()) << at.name << ": " << c.name;
+            const ShapeResult rounded = roundedShape(*r.shape);
+            ASSERT_TRUE(rounded.fault.ok()) << at.name << ": " << c.name;
+            EXPECT_NEAR(shapeArea(rounded.shape), c.area, booleanAccuracy(at) * std::max(1.0, c.area))
+                << at.name << ": " << c.name;
+            EXPECT_EQ(rounded.shape.faces.size(), c.faces) << at.name << ": " << c.name;
+            EXPECT_EQ(isEmpty(*r.shape), c.faces == 0) << at.name << ": " << c.name;
+        }
+        // ((disc 0 u disc 1) - disc 2) n square, never rounded in between, against the closed form.
+        const ExactResult d0 = exactShapeOf(shapeOf(circle(0, 0, 1, at))),
+                          d1 = exactShapeOf(shapeOf(circle(1, 0, 1, at)));
+        const ExactResult d2 = exactShapeOf(shapeOf(circle(2, 0, 1, at)));
+        const ExactResult sq = exactShapeOf(shapeOf(rectangle(-1, 0, 3, 1, at)));
+        const ExactResult u = combineExact(*d0.shape, *d1.shape, BooleanOperation::Unite);
+        const ExactResult s = combineExact(*u.shape, *d2.shape, BooleanOperation::Subtract);
+        const ExactResult n = combineExact(*s.shape, *sq.shape, BooleanOperation::Intersect);
+        ASSERT_TRUE(n.fault.ok());
+        // The union less the third disc loses the lens disc 1 shares with it; the strip keeps the upper half.
+        const double expected = (2 * kPi - 2 * lensArea(1, 1, 1)) / 2;
+        EXPECT_NEAR(shapeArea(roundedShape(*n.shape).shape), expected, booleanAccuracy(at)) << at.name;
+        // The exact form of a list's union matches the one-sweep union of doubles.
+        const ExactResult all = uniteExact({d0.shape, d1.shape, d2.shape});
+        ASSERT_TRUE(all.fault.ok());
+        EXPECT_NEAR(shapeArea(roundedShape(*all.shape).shape),
+                    shapeArea(uniteShapes({shapeOf(circle(0, 0, 1, at)), shapeOf(circle(1, 0, 1, at)),
+                                           shapeOf(circle(2, 0, 1, at))})
+                                  .shape),
+                    booleanAccuracy(at));
+    }
+    const ExactResult refused =
+        exactShapeOf(shapeOf(loopOf({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}}, kPlacements[0])));
+    EXPECT_EQ(refused.fault.status, ExactStatus::SelfCrossing);
+    EXPECT_EQ(refused.shape, nullptr);
+    const ExactResult withNull = uniteExact({exactShapeOf(shapeOf(circle(0, 0, 1, kPlacements[0]))).shape, nullptr});
+    EXPECT_FALSE(withNull.fault.ok());
+    EXPECT_EQ(withNull.fault.operand, 1u);
+    const ExactResult none = uniteExact({});
+    ASSERT_TRUE(none.fault.ok());
+    EXPECT_TRUE(isEmpty(*none.shape));
+}
+
 // The kernel splits arcs into x-monotone pieces; what comes back is one edge per arc of the figure.
 TEST(Booleans, ArcsComeBackWhole)
 {

@@ -72,6 +72,29 @@ TEST(HatchArea, NestingIgnoresOrderAndSense)
     }
 }
 
+// The weights say how each loop counts, in the caller's order, so a caller can weigh areas it computes itself.
+TEST(HatchArea, LoopWeightsFollowTheLevels)
+{
+    for (const auto& at : kPlacements) {
+        // Innermost first, the island last: the order must not matter.
+        const std::vector<Loop> loops{circle(5, 5, 1, at), rectangle(0, 0, 10, 10, at), rectangle(2, 2, 8, 8, at)};
+        struct Case {
+            IslandStyle style;
+            std::vector<double> weights;
+        };
+        const Case cases[] = {
+            {IslandStyle::Normal, {1, 1, -1}}, {IslandStyle::Outer, {0, 1, -1}}, {IslandStyle::Ignore, {0, 1, 0}}};
+        for (const Case& c : cases) {
+            const LoopWeights w = hatchLoopWeights(loops, c.style);
+            ASSERT_TRUE(w.fault.ok()) << describe(w.fault.status);
+            EXPECT_EQ(w.weights, c.weights) << at.name;
+        }
+        const LoopWeights refused = hatchLoopWeights({rectangle(0, 0, 2, 2, at), rectangle(1, 1, 3, 3, at)});
+        EXPECT_EQ(refused.fault.status, ExactStatus::LoopsCross);
+        EXPECT_TRUE(refused.weights.empty());
+    }
+}
+
 TEST(HatchArea, ConcentricLevelsAlternate)
 {
     for (const auto& at : kPlacements) {

@@ -42,6 +42,8 @@ def plain(value):
         return [plain(v) for v in value]
     if isinstance(value, float):
         return float(value)
+    if isinstance(value, (bytes, bytearray)):
+        return value.hex().upper()
     return value
 
 

@@ -65,20 +65,18 @@ DataList extendedDataOf(const DxfObject& object, std::vector<const Tag*>& used)
 }
 
 // Applications of the chain that the database does not know yet are registered (a file may lack their APPID
-// entries); false when one cannot be registered now.
+// entries; an object not yet in the database registers them when it is added); false when one cannot be registered
+// now.
 bool registerApplications(const DataList& chain, const DbObject& object, ReadContext& context, std::uint32_t line)
 {
-    Database* database = object.database();
-    if (database == nullptr)
-        return true; // registered when the object is added
+    Database& database = context.database();
     for (const DataValue& value : chain) {
-        if (value.code != kApplication || database->isApplicationRegistered(value.text))
+        if (value.code != kApplication || database.isApplicationRegistered(value.text))
             continue;
-        if (database->registerApplication(value.text) != ErrorStatus::eOk)
+        if (object.database() != nullptr && database.registerApplication(value.text) != ErrorStatus::eOk)
             return false;
         context.notes().add(line, "the application " + value.text +
-                                      " of extended data is not in the APPID table; "
-                                      "it was registered");
+                                      " of extended data is not in the APPID table; it was registered");
     }
     return true;
 }

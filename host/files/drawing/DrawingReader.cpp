@@ -88,9 +88,11 @@ DrawingRead readDrawing(const DxfDocument& doc)
     if (const DxfSection* classes = doc.section("CLASSES"))
         keepPart(*database, "CLASSES", KeptRole::Classes, classes->objects);
     if (const DxfSection* tables = doc.section("TABLES")) {
-        for (const TableCodec& codec : tableCodecs())
-            if (const DxfTable* table = doc.table(codec.table))
-                readSymbolTable(*table, codec, context);
+        // Registered applications first: every other object's extended data names them.
+        for (const bool applications : {true, false})
+            for (const TableCodec& codec : tableCodecs())
+                if (const DxfTable* table = doc.table(codec.table); table && (codec.table == "APPID") == applications)
+                    readSymbolTable(*table, codec, context);
         for (const DxfTable& table : tables->tables) {
             if (tableCodec(table.name()))
                 continue;

@@ -3,7 +3,9 @@
 #include "host/application/EntityName.h"
 #include "host/database/DrawOrderTable.h"
 #include "host/database/SymbolTable.h"
+#include "host/entities/Append.h"
 #include "host/entities/Entity.h"
+#include "host/entities/Hatch.h"
 
 #include <algorithm>
 #include <map>
@@ -29,6 +31,12 @@ private:
 namespace {
 
 constexpr const char* kDrawOrderCommand = "DRAWORDER";
+// The command-line form of the hatch command (the dialog form answers to its name too).
+constexpr const char* kHatchCommand = "-HATCH";
+constexpr const char* kHatchDialogCommand = "HATCH";
+constexpr const char* kHatchPrompt = "Specify internal point or [Properties/Select objects]: ";
+constexpr const char* kHatchPointsRefused = "Picking internal points is not supported; type S to select objects.\n";
+constexpr const char* kHatchBoundaryRefused = "The objects selected do not bound a hatch that can be drawn.\n";
 constexpr const char* kOrderingPrompt =
     "Enter object ordering option [Above objects/Under objects/Front/Back] <Back>: ";
 
@@ -66,6 +74,10 @@ int CommandInterpreter::run(const ResultBuffer* arguments)
     if (typed(command, kDrawOrderCommand, kDrawOrderCommand)) {
         echo(std::string("Command: ") + kDrawOrderCommand + "\n");
         return drawOrder(answers);
+    }
+    if (typed(command, kHatchCommand, kHatchDialogCommand)) {
+        echo(std::string("Command: ") + kHatchCommand + "\n");
+        return hatch(answers);
     }
     commandLine_.print(std::string("Unknown command \"") + (isText(command) ? command->value.text : "") + "\".\n");
     return rt::kError;
@@ -141,6 +153,50 @@ int CommandInterpreter::drawOrder(Answers& answers)
         }
     }
     transactions.endTransaction();
+    return rt::kNormal;
+}
+
+int CommandInterpreter::hatch(Answers& answers)
+{
+    echo(kHatchPrompt);
+    if (!typed(answers.take(), "Select objects", "S")) {
+        commandLine_.print(kHatchPointsRefused);
+        return rt::kError;
+    }
+    std::vector<ObjectId> ids;
+    if (!objects(answers, ids) || ids.empty())
+        return rt::kError;
+    // The prompt comes back after the selection; a further Enter ends the command as well.
+    if (!answers.atEnd()) {
+        const ResultBuffer* last = answers.take();
+        if (!isText(last) || last->value.text[0] != '\0' || !answers.atEnd())
+            return rt::kError;
+    }
+    VariableValue name, scale, angle;
+    variables_.get("HPNAME", name);
+    variables_.get("HPSCALE", scale);
+    variables_.get("HPANG", angle);
+    auto hatch = std::make_unique<Hatch>();
+    ErrorStatus status = hatch->setPattern(HatchPatternType::Predefined, name.text);
+    if (status == ErrorStatus::eOk)
+        status = hatch->setPatternScale(scale.real);
+    if (status == ErrorStatus::eOk)
+        status = hatch->setPatternAngle(angle.real);
+    if (status == ErrorStatus::eOk)
+        status = hatch->setLayer(database_->currentLayerId());
+    if (status == ErrorStatus::eOk)
+        status = hatch->setAssociative(true);
+    if (status == ErrorStatus::eOk)
+        status = hatch->appendLoop(kLoopDefault, ids, *database_);
+    if (status == ErrorStatus::eOk)
+        status = hatch->evaluateHatch();
+    ObjectId id;
+    if (status == ErrorStatus::eOk)
+        status = appendToModelSpace(*database_, hatch, id);
+    if (status != ErrorStatus::eOk) {
+        commandLine_.print(kHatchBoundaryRefused);
+        return rt::kError;
+    }
     return rt::kNormal;
 }
 

@@ -30,6 +30,8 @@ private:
     // The answers after the command name, one at a time.
     class Answers;
     int drawOrder(Answers& answers);
+    // A hatch of the objects selected, with the pattern of the hatch variables, on the current layer.
+    int hatch(Answers& answers);
     // Objects up to an Enter: entity names and the members of selection sets; false for anything else.
     bool objects(Answers& answers, std::vector<ObjectId>& ids);
     void echo(const std::string& text);

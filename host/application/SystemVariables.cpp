@@ -101,6 +101,9 @@ SystemVariables::SystemVariables()
     define("PDMODE", VariableValue::ofShort(0));            // points drawn as dots
     define("PDSIZE", VariableValue::ofReal(0.0));           // point size relative to the screen
     define("PLINEWID", VariableValue::ofReal(0.0));         // new polylines have no width
+    define("HPNAME", VariableValue::ofText("ANSI31"));      // the hatch command's pattern: 45-degree lines
+    define("HPSCALE", VariableValue::ofReal(1.0));          // at their own spacing
+    define("HPANG", VariableValue::ofReal(0.0));            // unturned
     // Units.
     define("LUNITS", VariableValue::ofShort(2));   // decimal lengths
     define("LUPREC", VariableValue::ofShort(4));   // four decimal places

@@ -1,7 +1,11 @@
 #include "terrain/core/HostCallsAreas.h"
 
+#include "host/application/EntityName.h"
+#include "host/database/BlockTable.h"
 #include "host/entities/Curve.h"
 #include "terrain/core/HostCalls.h"
+#include "terrain/core/HostCallsDisplay.h"
+#include "terrain/core/HostCallsSelection.h"
 
 #include <utility>
 
@@ -57,6 +61,52 @@ HatchMade appendHatch(const Drawing& drawing, const NewHatch& made)
         return {status, {}};
     const std::optional<EntityId> id = appendToModelSpace(drawing, std::move(hatch));
     return id ? HatchMade{ErrorStatus::eOk, *id} : HatchMade{ErrorStatus::eNullObjectId, {}};
+}
+
+namespace {
+
+EntityId lastInModelSpace(const Drawing& drawing)
+{
+    const auto* space =
+        dynamic_cast<const host::BlockTableRecord*>(drawing.database().peek(drawing.database().modelSpaceId()));
+    const std::vector<host::ObjectId> ids = space ? space->entityIds() : std::vector<host::ObjectId>();
+    return ids.empty() ? EntityId() : ids.back();
+}
+
+} // namespace
+
+std::optional<EntityId> hatchByCommand(const Drawing& drawing, const std::vector<EntityId>& boundary, bool asName,
+                                       const host::Color& color, const char* command, const char* option)
+{
+    const EntityId before = lastInModelSpace(drawing);
+    host::SelectionSetName set;
+    host::EntityName name;
+    host::ResultBuffer* answers = nullptr;
+    if (asName) {
+        if (host::nameFromId(drawing.database(), boundary.front(), name) != ErrorStatus::eOk)
+            return std::nullopt;
+        answers = host::buildList(host::kind::kText, command, host::kind::kText, option, host::kind::kEntityName,
+                                  name.value, host::kind::kText, "", 0);
+    } else {
+        set = selectionSetOf(drawing, boundary);
+        if (set.isNull())
+            return std::nullopt;
+        answers = host::buildList(host::kind::kText, command, host::kind::kText, option, host::kind::kSelectionSet,
+                                  set.value, host::kind::kText, "", 0);
+    }
+    const bool ran = runCommand(answers);
+    host::freeList(answers);
+    if (!asName)
+        freeSelectionSet(set);
+    // Only a hatch the command made is coloured: after a failed command the last entity is an older one.
+    const EntityId made = lastInModelSpace(drawing);
+    if (!ran || made == before)
+        return std::nullopt;
+    ObjectPtr<host::Hatch> hatch;
+    if (openAs(drawing, made, hatch, host::OpenMode::Write) != ErrorStatus::eOk ||
+        hatch->setColor(color) != ErrorStatus::eOk)
+        return std::nullopt;
+    return made;
 }
 
 std::optional<double> hatchArea(const Drawing& drawing, EntityId id, double minimumArea)

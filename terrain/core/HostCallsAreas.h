@@ -35,6 +35,11 @@ struct HatchMade {
     EntityId id;
 };
 HatchMade appendHatch(const Drawing& drawing, const NewHatch& hatch);
+// The hatch the host's hatch command makes of the boundary entities (`command` and `option` typed first, then the
+// boundary: its entity name when `asName`, else a selection set of the ids, freed afterwards; then an Enter),
+// given the colour. Nothing when the command failed or what it left last in model space is no new hatch.
+std::optional<EntityId> hatchByCommand(const Drawing& drawing, const std::vector<EntityId>& boundary, bool asName,
+                                       const host::Color& color, const char* command, const char* option);
 
 // The area a hatch covers, from its loops; when they cannot be evaluated or cover less than `minimumArea`, from its
 // associated boundary objects nested the same way. Nothing when it is no hatch or neither gives an area.

@@ -70,7 +70,31 @@ detail::NewHatch solid(EntityId boundary)
     return hatch;
 }
 
+int byCommand(const std::vector<EntityId>& boundary, bool asName, const std::optional<host::Color>& color, EntityId& id)
+{
+    id = EntityId();
+    if (boundary.empty() || (asName && boundary.front().isNull()) || !color)
+        return 0;
+    return detail::deliver(
+        detail::hatchByCommand(Drawing(), boundary, asName, *color, kHatchCommand, kHatchCommandOption), id);
+}
+
 } // namespace
+
+int hatchByCommand(EntityId boundary, int colorIndex, EntityId& id)
+{
+    return byCommand({boundary}, true, indexColor(colorIndex), id);
+}
+
+int hatchIdsByCommand(const IdArray& boundaries, int colorIndex, EntityId& id)
+{
+    return byCommand(idsOf(boundaries), false, indexColor(colorIndex), id);
+}
+
+int hatchIdsByCommandColorValue(const IdArray& boundaries, std::uint32_t rgb, EntityId& id)
+{
+    return byCommand(idsOf(boundaries), false, colorValue(rgb), id);
+}
 
 int createHatch(EntityId boundary, const std::string& pattern, double scale, double angle, EntityId& id)
 {

@@ -23,6 +23,10 @@ TERRAIN_API int createHatchFromIds(const IdArray& boundaries, const std::string&
 // The solid fill of one closed boundary in a colour index, or a full colour 0x00RRGGBB.
 TERRAIN_API int createSolidHatch(EntityId boundary, int colorIndex, EntityId& id);
 TERRAIN_API int createSolidHatchColorValue(EntityId boundary, std::uint32_t rgb, EntityId& id);
+// The hatch the host's hatch command makes of the boundaries, in the colour given.
+TERRAIN_API int hatchByCommand(EntityId boundary, int colorIndex, EntityId& id);
+TERRAIN_API int hatchIdsByCommand(const IdArray& boundaries, int colorIndex, EntityId& id);
+TERRAIN_API int hatchIdsByCommandColorValue(const IdArray& boundaries, std::uint32_t rgb, EntityId& id);
 
 // The area the hatch covers, exact with arcs; islands are cut out once, however the loops nest and whatever their
 // type words say. 0 (area 0) when it is no hatch or its area cannot be known.

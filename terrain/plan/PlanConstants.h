@@ -22,6 +22,10 @@ inline constexpr double kMeasureLengthTolerance = 1e-9;
 inline constexpr short kDefaultHatchColor = 7;
 // createSolidHatch fills with the host's solid fill pattern.
 inline constexpr const char* kSolidFillPattern = "SOLID";
+// hatchByCommand types the command-line hatch command (the leading "_" keeps it English in a localised host) and
+// its option for selecting the boundary objects.
+inline constexpr const char* kHatchCommand = "_-HATCH";
+inline constexpr const char* kHatchCommandOption = "_S";
 // hatchArea: loops covering less than this (a hundredth of a square millimetre in metre drawings) are taken for a
 // hatch the host could not measure, and the area of its boundary objects is asked for instead.
 inline constexpr double kMinimumHatchArea = 1e-8;

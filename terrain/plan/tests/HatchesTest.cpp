@@ -6,6 +6,7 @@
 #include "host/entities/LightweightPolyline.h"
 #include "terrain/testing/DrawingFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -232,6 +233,92 @@ TEST(Hatches, BoundaryToEntities)
 
 // A hatch whose loops cannot be evaluated (a loop crossing another, as a drawing file may bring) is measured by its
 // associated boundary objects, nested as a hatch of them would be: the island is cut out, not added.
+// The host's hatch command makes the hatch (its pattern from the hatch variables, associative) and the service
+// colours it; when the command fails, the drawing's last entity, an older hatch, is left alone.
+TEST(Hatches, ByCommandTheHostsCommandMakesTheHatchInTheColourGiven)
+{
+    for (const Point3& o : kPlaces) {
+        Drawing d;
+        const host::Point3d centre(o.x + 2, o.y + 2, 0);
+        const EntityId square = d.lw({{o.x, o.y}, {o.x + 4, o.y}, {o.x + 4, o.y + 4}, {o.x, o.y + 4}}, {}, true);
+        const EntityId hole = d.circle(centre, 1);
+        const EntityId disc = d.circle(centre, 1.5);
+        IdArray both;
+        both.append(square);
+        both.append(hole);
+        struct Case {
+            const char* name;
+            std::function<int(EntityId&)> create;
+            host::Color color;
+            double area;
+            std::vector<EntityId> boundary;
+        };
+        const Case cases[] = {
+            {"hatchByCommand",
+             [&](EntityId& id) { return hatchByCommand(disc, 5, id); },
+             host::Color::fromIndex(5),
+             2.25 * kPi,
+             {disc}},
+            {"hatchIdsByCommand",
+             [&](EntityId& id) { return hatchIdsByCommand(both, 3, id); },
+             host::Color::fromIndex(3),
+             16 - kPi,
+             {square, hole}},
+            {"hatchIdsByCommandColorValue",
+             [&](EntityId& id) { return hatchIdsByCommandColorValue(both, 0x123456, id); },
+             host::Color::fromRgb(0x12, 0x34, 0x56),
+             16 - kPi,
+             {square, hole}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at x " + std::to_string(o.x));
+            EntityId id;
+            ASSERT_EQ(d.closed(c.create(id)), 1);
+            EXPECT_EQ(d.modelSpace().back(), id);
+            host::ObjectPtr<host::Hatch> hatch;
+            ASSERT_EQ(d.db.openObject(hatch, id, host::OpenMode::Read), host::ErrorStatus::eOk);
+            EXPECT_EQ(hatch->color(), c.color);
+            EXPECT_EQ(hatch->patternName(), "ANSI31");
+            EXPECT_TRUE(hatch->isAssociative());
+            std::vector<EntityId> boundary = hatch->associatedObjectIds();
+            std::sort(boundary.begin(), boundary.end());
+            EXPECT_EQ(boundary, c.boundary);
+            hatch.close();
+            double area = 0.0;
+            ASSERT_EQ(d.closed(hatchArea(id, area)), 1);
+            EXPECT_NEAR(area, c.area, kRelativeArea * c.area);
+        }
+
+        const EntityId lastHatch = d.modelSpace().back();
+        const EntityId open = d.line({o.x, o.y, 0}, {o.x + 5, o.y, 0});
+        IdArray none, onlyOpen;
+        onlyOpen.append(open);
+        const std::size_t before = d.modelSpace().size();
+        const Case refused[] = {
+            {"null boundary", [&](EntityId& id) { return hatchByCommand(EntityId(), 1, id); }, {}, 0, {}},
+            {"no boundaries", [&](EntityId& id) { return hatchIdsByCommand(none, 1, id); }, {}, 0, {}},
+            {"colour index 300", [&](EntityId& id) { return hatchByCommand(disc, 300, id); }, {}, 0, {}},
+            {"colour beyond 24 bits",
+             [&](EntityId& id) { return hatchIdsByCommandColorValue(both, 0x1000000, id); },
+             {},
+             0,
+             {}},
+            {"open boundary: the command fails", [&](EntityId& id) { return hatchByCommand(open, 1, id); }, {}, 0, {}},
+            {"open boundary by set", [&](EntityId& id) { return hatchIdsByCommand(onlyOpen, 1, id); }, {}, 0, {}},
+        };
+        for (const Case& c : refused) {
+            SCOPED_TRACE(c.name);
+            EntityId id = disc;
+            EXPECT_EQ(d.closed(c.create(id)), 0);
+            EXPECT_TRUE(id.isNull());
+        }
+        EXPECT_EQ(d.modelSpace().size(), before);
+        host::ObjectPtr<host::Hatch> older;
+        ASSERT_EQ(d.db.openObject(older, lastHatch, host::OpenMode::Read), host::ErrorStatus::eOk);
+        EXPECT_EQ(older->color(), host::Color::fromRgb(0x12, 0x34, 0x56)) << "the older hatch kept its colour";
+    }
+}
+
 TEST(Hatches, AreaFallsBackToTheBoundaryObjectsNested)
 {
     for (const Point3& o : kPlaces) {

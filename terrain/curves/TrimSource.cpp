@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace terrain::detail {
 
@@ -30,6 +31,19 @@ bool enclosesArea(const host::Composite2d& c)
     return width > host::globalTolerance().pointTolerance(host::coordinateMagnitude(c.startPoint()));
 }
 
+// The services cut entity after entity with one boundary, whose prepared plan its entity keeps: it is judged once
+// (the module runs on the host's one thread).
+bool enclosesAreaJudgedOnce(const PreparedPlan& plan)
+{
+    static std::weak_ptr<const host::PreparedComposite> judged;
+    static bool encloses = false;
+    if (judged.lock() != plan) {
+        encloses = enclosesArea(plan->composite());
+        judged = plan;
+    }
+    return encloses;
+}
+
 double lerp(double a, double b, double f) { return a + (b - a) * f; }
 
 // The start and end width at fractions f0 and f1 of the source's segment i.
@@ -49,7 +63,7 @@ std::optional<PreparedPlan> trimBoundary(const Drawing& drawing, EntityId bounda
     if (!closed || !*closed)
         return std::nullopt;
     std::optional<PreparedPlan> plan = insideTestPlan(drawing, boundary);
-    if (!plan || !isChainOfLinesAndArcs((*plan)->composite()) || !enclosesArea((*plan)->composite()))
+    if (!plan || !isChainOfLinesAndArcs((*plan)->composite()) || !enclosesAreaJudgedOnce(*plan))
         return std::nullopt;
     return plan;
 }

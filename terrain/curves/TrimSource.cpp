@@ -33,15 +33,15 @@ bool enclosesArea(const host::Composite2d& c)
 
 // The services cut entity after entity with one boundary, whose prepared plan its entity keeps: it is judged once
 // (the module runs on the host's one thread).
-bool enclosesAreaJudgedOnce(const PreparedPlan& plan)
+bool usableBoundaryJudgedOnce(const PreparedPlan& plan)
 {
     static std::weak_ptr<const host::PreparedComposite> judged;
-    static bool encloses = false;
+    static bool usable = false;
     if (judged.lock() != plan) {
-        encloses = enclosesArea(plan->composite());
+        usable = isChainOfLinesAndArcs(plan->composite()) && enclosesArea(plan->composite());
         judged = plan;
     }
-    return encloses;
+    return usable;
 }
 
 double lerp(double a, double b, double f) { return a + (b - a) * f; }
@@ -63,7 +63,7 @@ std::optional<PreparedPlan> trimBoundary(const Drawing& drawing, EntityId bounda
     if (!closed || !*closed)
         return std::nullopt;
     std::optional<PreparedPlan> plan = insideTestPlan(drawing, boundary);
-    if (!plan || !isChainOfLinesAndArcs((*plan)->composite()) || !enclosesAreaJudgedOnce(*plan))
+    if (!plan || !usableBoundaryJudgedOnce(*plan))
         return std::nullopt;
     return plan;
 }

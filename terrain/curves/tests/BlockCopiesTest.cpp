@@ -317,6 +317,22 @@ TEST_F(BlockCopies, RefusalsLeaveTheDrawingAsItWas)
     }
 }
 
+// A boundary is judged afresh once it changes: refused while it encloses nothing, used once it does.
+TEST_F(BlockCopies, AChangedBoundaryIsJudgedAgain)
+{
+    const EntityId boundary = d.lw({{0, 0}, {10, 10}}, {}, true);
+    const EntityId inside = reference(touch, {6, 2, 0});
+    IdArray made;
+    EXPECT_EQ(d.closed(copyBlockInside(inside, boundary, made)), 0);
+    {
+        host::ObjectPtr<host::LightweightPolyline> p;
+        ASSERT_EQ(d.db.openObject(p, boundary, host::OpenMode::Write), host::ErrorStatus::eOk);
+        ASSERT_EQ(p->addVertexAt(1, {10, 0}, 0.0), host::ErrorStatus::eOk);
+    }
+    EXPECT_EQ(d.closed(copyBlockInside(inside, boundary, made)), 1);
+    EXPECT_EQ(made.count(), 1) << "the reference lies inside the triangle";
+}
+
 // The whole selection: every entity inside or crossing the boundary gives what lies inside, references among them;
 // what lies outside is not selected; a boundary alone gives nothing and changes nothing.
 TEST_F(BlockCopies, CopyInsideBoundarySelectsAndCopies)

@@ -17,6 +17,8 @@ struct CodecTable {
         addCircularCodecs(codecs);
         addPolylineCodecs(codecs);
         addTextCodecs(codecs);
+        addHatchCodecs(codecs);
+        addRegionCodecs(codecs);
         for (const EntityCodec& c : codecs) {
             if (c.read)
                 byType.emplace(c.dxfType, &c);

@@ -29,6 +29,9 @@ constexpr std::size_t kNodeCapacity = 8;
 // pieces (rays, lines) are searched as segments, which prune far better there.
 constexpr double kAlignedSine = 1e-3;
 constexpr double kShortPiece = 1.0 / 64.0;
+// Up to this many boxes are kept as a plain list and scanned: building a tree costs more than the scans of a short
+// polyline's few searches, and a scan of a few dozen boxes is as quick as a descent.
+constexpr std::size_t kPlainListSize = 32;
 
 Box toBox(const Extents2d& e) { return Box(BoxPoint(e.min.x, e.min.y), BoxPoint(e.max.x, e.max.y)); }
 
@@ -63,8 +66,22 @@ Extents2d visitSegmentBoxes(const std::vector<Curve2d>& segments, const Vector2d
 
 double indexPadding(const Extents2d& bounds) { return kIndexBoxPadding * (1.0 + bounds.magnitude()); }
 
+// A packed tree, or for a few boxes a plain list.
 struct SegmentIndex::Tree {
     bgi::rtree<Entry, bgi::quadratic<kNodeCapacity>> rtree;
+    std::vector<Entry> list;
+
+    template <class Geometry>
+    void query(const Geometry& g, FunctionRef<void(int)> visit) const
+    {
+        if (list.empty()) {
+            rtree.query(bgi::intersects(g), visitor(visit));
+            return;
+        }
+        for (const Entry& e : list)
+            if (bg::intersects(g, e.first))
+                visit(e.second);
+    }
 };
 
 SegmentIndex::SegmentIndex(const std::vector<Curve2d>& segments) : tree_(std::make_unique<Tree>())
@@ -80,8 +97,10 @@ SegmentIndex::SegmentIndex(const std::vector<Curve2d>& segments) : tree_(std::ma
         bg::add_value(entry.first.max_corner(), pad);
     }
     bounds_ = all.grown(pad);
-    // The range constructor packs the tree (sort-tile-recursive bulk loading).
-    tree_->rtree = decltype(tree_->rtree)(entries.begin(), entries.end());
+    if (entries.size() <= kPlainListSize)
+        tree_->list = std::move(entries);
+    else // the range constructor packs the tree (sort-tile-recursive bulk loading)
+        tree_->rtree = decltype(tree_->rtree)(entries.begin(), entries.end());
 }
 
 SegmentIndex::~SegmentIndex() = default;
@@ -90,7 +109,7 @@ void SegmentIndex::query(const Extents2d& box, FunctionRef<void(int)> visit) con
 {
     if (box.isEmpty() || bounds_.isEmpty())
         return;
-    tree_->rtree.query(bgi::intersects(toBox(box)), visitor(visit));
+    tree_->query(toBox(box), visit);
 }
 
 void SegmentIndex::query(const Linear2d& piece, FunctionRef<void(int)> visit) const
@@ -118,7 +137,7 @@ void SegmentIndex::query(const Linear2d& piece, FunctionRef<void(int)> visit) co
         query(box, visit);
         return;
     }
-    tree_->rtree.query(bgi::intersects(Segment(BoxPoint(a.x, a.y), BoxPoint(b.x, b.y))), visitor(visit));
+    tree_->query(Segment(BoxPoint(a.x, a.y), BoxPoint(b.x, b.y)), visit);
 }
 
 } // namespace host

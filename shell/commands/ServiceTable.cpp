@@ -93,6 +93,10 @@ std::vector<Command> serviceCommands()
         bind("setVertexBulge", &setVertexBulge, {"id", "index", "bulge"}, "one vertex's bulge"),
         bind("setVertexPosition", &setVertexPosition, {"id", "index", "position"}, "one vertex's position"),
         // Trimming to a closed boundary.
+        bind("copyInsideBoundary", &copyInsideBoundary, {"boundary", "made"},
+             "copies of what lies inside, of everything selected by the boundary"),
+        bind("copyBlockInside", &copyBlockInside, {"reference", "boundary", "made"},
+             "the reference copied, or its parts inside"),
         bind("copyLineInside", &copyLineInside, {"line", "boundary", "made"}, "copies of the parts inside"),
         bind("copyPolylineInside", &copyPolylineInside, {"polyline", "boundary", "made"}, "copies of the parts inside"),
         bind("copyArcInside", &copyArcInside, {"arc", "boundary", "made"}, "copies of the parts inside"),

@@ -4,9 +4,11 @@
 #include "host/entities/Append.h"
 #include "host/entities/AttributeDefinition.h"
 #include "host/entities/BlockReference.h"
+#include "host/entities/Text.h"
 #include "terrain/core/HostCalls.h"
 #include "terrain/core/HostCallsAtomic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace terrain::detail {
@@ -193,6 +195,33 @@ std::optional<EntityId> defineBlock(const Drawing& drawing, const std::string& n
         }
         return made;
     });
+}
+
+std::optional<std::vector<EntityId>> explodeAsShown(const Drawing& drawing, EntityId reference)
+{
+    std::vector<std::unique_ptr<host::Entity>> pieces;
+    EntityId layer;
+    {
+        host::ObjectPtr<host::BlockReference> shown;
+        if (openAs(drawing, reference, shown) != ErrorStatus::eOk || shown->explode(pieces) != ErrorStatus::eOk)
+            return std::nullopt;
+        layer = shown->layerId();
+        pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
+                                    [](const std::unique_ptr<host::Entity>& piece) {
+                                        const auto* d = dynamic_cast<const host::AttributeDefinition*>(piece.get());
+                                        return d != nullptr && !d->isConstant();
+                                    }),
+                     pieces.end());
+        for (EntityId id : shown->attributeIds()) {
+            host::ObjectPtr<host::Attribute> attribute;
+            if (openAs(drawing, id, attribute) == ErrorStatus::eOk && !attribute->isInvisible())
+                pieces.push_back(std::make_unique<host::Text>(static_cast<const host::Text&>(*attribute)));
+        }
+    }
+    for (std::unique_ptr<host::Entity>& piece : pieces)
+        if (piece->setLayer(layer) != ErrorStatus::eOk)
+            return std::nullopt;
+    return appendAllToModelSpace(drawing, pieces);
 }
 
 } // namespace terrain::detail

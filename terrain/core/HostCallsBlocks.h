@@ -52,5 +52,10 @@ host::ErrorStatus changeReference(const Drawing& drawing, EntityId reference, Ch
 // sources stay); nothing, and no block, when the host refuses the name or a copy.
 std::optional<EntityId> defineBlock(const Drawing& drawing, const std::string& name, const std::vector<EntityId>& ids,
                                     const host::Point3d& origin);
+// The reference taken apart into what it shows, appended to model space on the reference's layer: the block's
+// entities as placed (without the attribute definitions that are not constant: the reference shows their values
+// instead) and its visible attributes as plain texts. All of them or (when one is refused) none; nothing when the
+// entity is no block reference or its block cannot be placed so.
+std::optional<std::vector<EntityId>> explodeAsShown(const Drawing& drawing, EntityId reference);
 
 } // namespace terrain::detail

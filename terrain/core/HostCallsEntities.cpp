@@ -78,10 +78,16 @@ std::optional<std::vector<EntityId>> explodeIntoModelSpace(const Drawing& drawin
     if (openAs(drawing, id, entity) != ErrorStatus::eOk || entity->explode(pieces) != ErrorStatus::eOk)
         return std::nullopt;
     entity.close();
+    return appendAllToModelSpace(drawing, pieces);
+}
+
+std::optional<std::vector<EntityId>> appendAllToModelSpace(const Drawing& drawing,
+                                                           std::vector<std::unique_ptr<host::Entity>>& entities)
+{
     return atomically(drawing, [&]() -> std::optional<std::vector<EntityId>> {
         std::vector<EntityId> ids;
-        for (std::unique_ptr<host::Entity>& piece : pieces) {
-            const std::optional<EntityId> appended = appendToModelSpace(drawing, std::move(piece));
+        for (std::unique_ptr<host::Entity>& entity : entities) {
+            const std::optional<EntityId> appended = appendToModelSpace(drawing, std::move(entity));
             if (!appended)
                 return std::nullopt;
             ids.push_back(*appended);

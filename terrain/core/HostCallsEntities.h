@@ -61,6 +61,9 @@ std::optional<std::unique_ptr<host::Entity>> transformedCopy(const Drawing& draw
 std::optional<EntityId> appendTransformedCopy(const Drawing& drawing, EntityId id, const host::Matrix3d& transform);
 // The entity's explode pieces appended to model space, all of them or (when one is refused) none.
 std::optional<std::vector<EntityId>> explodeIntoModelSpace(const Drawing& drawing, EntityId id);
+// The entities appended to model space (taken from the list), all of them or (when one is refused) none.
+std::optional<std::vector<EntityId>> appendAllToModelSpace(const Drawing& drawing,
+                                                           std::vector<std::unique_ptr<host::Entity>>& entities);
 // A new line with its properties set in memory (a linetype by name: it must be in the drawing), then appended.
 struct NewLine {
     host::Point3d start;

@@ -1,9 +1,13 @@
 #include "terrain/curves/BoundaryCopies.h"
 
+#include "host/entities/BlockReference.h"
 #include "host/geometry/CompositePart.h"
 #include "host/geometry/EnclosingPolygon.h"
+#include "terrain/core/HostCallsSelection.h"
 #include "terrain/core/InsideTest.h"
+#include "terrain/core/ModuleConstants.h"
 #include "terrain/core/Results.h"
+#include "terrain/curves/BlockCopies.h"
 #include "terrain/curves/BoundaryTrim.h"
 #include "terrain/curves/CurveConstants.h"
 #include "terrain/curves/TrimSource.h"
@@ -20,6 +24,12 @@ using detail::Run;
 using detail::TrimSource;
 
 namespace {
+
+void deliver(const std::vector<EntityId>& ids, IdArray& made)
+{
+    for (EntityId id : ids)
+        made.append(id);
+}
 
 // The source (of one of the kinds asked for) and the boundary, both readable.
 struct Trim {
@@ -43,8 +53,7 @@ int copyInto(EntityId id, EntityId boundary, std::initializer_list<EntityKind> k
     const std::optional<Trim> trim = readTrim(drawing, id, boundary, kinds);
     if (!trim)
         return 0;
-    for (EntityId piece : detail::copyKept(drawing, trim->source, *trim->boundary, false))
-        made.append(piece);
+    deliver(detail::copyKept(drawing, trim->source, *trim->boundary, false), made);
     return 1;
 }
 
@@ -70,6 +79,35 @@ bool coincides(const std::vector<host::Point3d>& boundary, const std::vector<hos
 }
 
 } // namespace
+
+int copyInsideBoundary(EntityId boundary, IdArray& made)
+{
+    made.setCount(0);
+    const Drawing drawing;
+    const std::optional<std::vector<Point3>> polygon = detail::selectionPolygon(drawing, boundary);
+    if (!polygon)
+        return 0;
+    std::vector<Point3> user;
+    for (const Point3& p : *polygon)
+        user.push_back(drawing.toUser(p));
+    const std::optional<std::vector<EntityId>> copies =
+        detail::copySelectedInside(drawing, boundary, detail::selectPolygon(kFirstPolygonMode, user).ids);
+    if (copies)
+        deliver(*copies, made);
+    return detail::succeeded(copies.has_value());
+}
+
+int copyBlockInside(EntityId reference, EntityId boundary, IdArray& made)
+{
+    made.setCount(0);
+    const Drawing drawing;
+    const std::optional<PreparedPlan> plan = detail::trimBoundary(drawing, boundary);
+    const std::optional<std::vector<EntityId>> copies =
+        plan ? detail::copyBlockKept(drawing, reference, **plan) : std::nullopt;
+    if (copies)
+        deliver(*copies, made);
+    return detail::succeeded(copies.has_value());
+}
 
 int copyLineInside(EntityId line, EntityId boundary, IdArray& made)
 {
@@ -181,6 +219,11 @@ std::optional<std::vector<EntityId>> copySelectedInside(const Drawing& drawing, 
             const std::optional<std::vector<PolylineVertex>> vertices = readPolyline(drawing, id);
             if (id == boundary || (vertices && coincides(boundaryList, closedList(*vertices))))
                 continue;
+        }
+        if (isKind<host::BlockReference>(drawing, id)) {
+            if (const std::optional<std::vector<EntityId>> kept = copyBlockKept(drawing, id, **plan))
+                made.insert(made.end(), kept->begin(), kept->end());
+            continue;
         }
         // Kinds without trimming, and curves that cannot be cut in plan, are copied whole.
         const std::optional<TrimSource> source = trimSource(drawing, id);

@@ -16,7 +16,8 @@ std::optional<std::vector<Point3>> selectionPolygon(const Drawing& drawing, Enti
 
 // For each selected entity, with the progress meter: the boundary itself and polylines coinciding with it are
 // skipped; lines, arcs, circles and polylines of the three kinds give their parts inside (or along) the boundary,
-// or a whole copy when they lie inside; every other kind is copied whole. The ids made, in order; nothing when the
+// or a whole copy when they lie inside; block references are copied or taken apart (copyBlockKept); every other
+// kind is copied whole. The ids made, in order; nothing when the
 // boundary cannot be read.
 std::optional<std::vector<EntityId>> copySelectedInside(const Drawing& drawing, EntityId boundary,
                                                         const std::vector<EntityId>& selected);

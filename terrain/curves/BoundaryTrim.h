@@ -10,6 +10,15 @@
 
 namespace terrain {
 
+// Every entity inside or crossing the boundary, in selection order, gives what lies inside: pieces of lines, arcs,
+// circles and polylines (the boundary and polylines coinciding with it nothing), block references (see
+// copyBlockInside), other kinds copied whole. 0, and nothing made, when the boundary is no closed curve of lines and
+// arcs enclosing an area.
+TERRAIN_API int copyInsideBoundary(EntityId boundary, IdArray& made);
+// A copy of the reference when its whole extents lie inside the boundary; else what it shows taken apart on its
+// layer, the parts inside kept, those crossing cut to their pieces inside, the others erased (nested references
+// the same way). 0 when the entity is no block reference or the boundary cannot be used.
+TERRAIN_API int copyBlockInside(EntityId reference, EntityId boundary, IdArray& made);
 TERRAIN_API int copyLineInside(EntityId line, EntityId boundary, IdArray& made);
 TERRAIN_API int copyPolylineInside(EntityId polyline, EntityId boundary, IdArray& made);
 TERRAIN_API int copyArcInside(EntityId arc, EntityId boundary, IdArray& made);

@@ -17,5 +17,8 @@ inline constexpr double kOnSegmentTolerance = 1e-6;
 
 // The status bar's label while lines and arcs are cut to a boundary or pieces are copied from inside it.
 inline constexpr const char* kTrimProgressLabel = "边界裁剪";
+// References nested deeper than this inside a cut reference are kept or dropped whole by their extents: the host
+// allows no cycles, and drawings nest blocks a few levels; the limit keeps a pathological drawing off the stack.
+inline constexpr int kMaximumBlockNesting = 64;
 
 } // namespace terrain

@@ -3,9 +3,12 @@
 #include "host/entities/CircularCurve.h"
 #include "host/entities/Line.h"
 #include "host/geometry/CompositePart.h"
+#include "host/geometry/Tolerance.h"
 #include "terrain/core/InsideTest.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace terrain::detail {
 
@@ -18,6 +21,27 @@ bool isChainOfLinesAndArcs(const host::Composite2d& c)
 {
     return std::none_of(c.segments().begin(), c.segments().end(),
                         [](const host::Curve2d& s) { return std::holds_alternative<host::Ellipse2d>(s); });
+}
+
+// A boundary that encloses nothing (a line walked there and back, a point) has no inside to cut to: its area
+// over its length, the region's mean width, is within the point tolerance of zero.
+bool enclosesArea(const host::Composite2d& c)
+{
+    const double width = std::fabs(c.signedArea()) / c.length();
+    return width > host::globalTolerance().pointTolerance(host::coordinateMagnitude(c.startPoint()));
+}
+
+// The services cut entity after entity with one boundary, whose prepared plan its entity keeps: it is judged once
+// (the module runs on the host's one thread).
+bool usableBoundaryJudgedOnce(const PreparedPlan& plan)
+{
+    static std::weak_ptr<const host::PreparedComposite> judged;
+    static bool usable = false;
+    if (judged.lock() != plan) {
+        usable = isChainOfLinesAndArcs(plan->composite()) && enclosesArea(plan->composite());
+        judged = plan;
+    }
+    return usable;
 }
 
 double lerp(double a, double b, double f) { return a + (b - a) * f; }
@@ -39,7 +63,7 @@ std::optional<PreparedPlan> trimBoundary(const Drawing& drawing, EntityId bounda
     if (!closed || !*closed)
         return std::nullopt;
     std::optional<PreparedPlan> plan = insideTestPlan(drawing, boundary);
-    if (!plan || !isChainOfLinesAndArcs((*plan)->composite()))
+    if (!plan || !usableBoundaryJudgedOnce(*plan))
         return std::nullopt;
     return plan;
 }

@@ -17,6 +17,7 @@ struct CodecTable {
         addCircularCodecs(codecs);
         addPolylineCodecs(codecs);
         addTextCodecs(codecs);
+        addBlockCodecs(codecs);
         for (const EntityCodec& c : codecs) {
             if (c.read)
                 byType.emplace(c.dxfType, &c);

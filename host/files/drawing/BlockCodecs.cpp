@@ -175,9 +175,11 @@ void writeAttributes(const Entity& entity, std::vector<DxfObject>& sequence, Wri
     const std::vector<ObjectId> ids = reference.attributeIds();
     if (ids.empty())
         return;
+    // Attributes of a reference in paper space say so themselves.
+    const bool paperSpace = reference.ownerId() == context.database().paperSpaceId();
     for (ObjectId id : ids)
-        sequence.push_back(
-            writeEntity(static_cast<const Entity&>(*context.database().peek(id)), reference.handle(), false, context));
+        sequence.push_back(writeEntity(static_cast<const Entity&>(*context.database().peek(id)), reference.handle(),
+                                       paperSpace, context));
     sequence.push_back(writeSequenceEnd(reference, context));
 }
 

@@ -341,8 +341,9 @@ TEST_F(BlockReferenceFileTest, ReferencesTheHostCannotHoldAreKeptWithANote)
 }
 
 // An attribute's verification and preset bits belong to definitions: the host does not hold them on an attribute,
-// and the file gets them back. A reference read with attributes writes them and its 66 again.
-TEST_F(BlockReferenceFileTest, AttributeFlagsTheHostDoesNotHoldAreWrittenBack)
+// and the file gets them back. A reference read with attributes writes them and its 66 again; in paper space its
+// attributes and their end say so as it does.
+TEST_F(BlockReferenceFileTest, WhatAttributesSayOfThemselvesIsWrittenBack)
 {
     const Pairs pairs = withMark(entities(reference("MARK", {}, attribute({{70, "13"}, {73, "6"}}))));
     const DrawingRead read = readDrawingText(dxfText(pairs));
@@ -362,6 +363,42 @@ TEST_F(BlockReferenceFileTest, AttributeFlagsTheHostDoesNotHoldAreWrittenBack)
     EXPECT_EQ(insert.sequence.back().type, "SEQEND");
     EXPECT_EQ(insert.sequence.front().subclass("AcDbAttribute").find(70)->value, "13");
     EXPECT_EQ(insert.sequence.front().owner(), insert.handle());
+
+    // A reference in paper space: its attribute says so too.
+    const Pairs paper{{0, "INSERT"},
+                      {100, "AcDbEntity"},
+                      {67, "1"},
+                      {8, "0"},
+                      {100, "AcDbBlockReference"},
+                      {66, "1"},
+                      {2, "MARK"},
+                      {10, "0"},
+                      {20, "0"},
+                      {0, "ATTRIB"},
+                      {100, "AcDbEntity"},
+                      {67, "1"},
+                      {8, "0"},
+                      {100, "AcDbText"},
+                      {10, "0"},
+                      {20, "0"},
+                      {40, "1"},
+                      {1, "v"},
+                      {100, "AcDbAttribute"},
+                      {2, "TAG"},
+                      {70, "0"},
+                      {0, "SEQEND"},
+                      {100, "AcDbEntity"},
+                      {67, "1"},
+                      {8, "0"}};
+    const DrawingRead inPaper = readDrawingText(dxfText(withMark(entities(paper))));
+    ASSERT_EQ(entitiesOf<BlockReference>(*inPaper.database, inPaper.database->paperSpaceId()).size(), 1u);
+    const DxfDocument again = drawingDocument(*inPaper.database);
+    const DxfObject& paperInsert = again.section("ENTITIES")->objects.front();
+    ASSERT_EQ(paperInsert.sequence.size(), 2u);
+    for (const DxfObject& o : {paperInsert, paperInsert.sequence.front(), paperInsert.sequence.back()}) {
+        ASSERT_NE(o.subclass("AcDbEntity").find(67), nullptr) << o.type;
+        EXPECT_EQ(o.subclass("AcDbEntity").find(67)->value, "1") << o.type;
+    }
 }
 
 TEST_F(BlockReferenceFileTest, BadReferencesAndAttributesGiveTheirErrorAndLine)

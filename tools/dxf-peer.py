@@ -46,6 +46,8 @@ def plain(value):
         return [plain(v) for v in value]
     if isinstance(value, float):
         return float(value)
+    if isinstance(value, (bytes, bytearray)):
+        return value.hex().upper()
     return value
 
 
@@ -54,13 +56,23 @@ def attributes(entity):
     return {key: plain(value) for key, value in sorted(attrs.items())}
 
 
+def xrecord_or_keys(entity):
+    """An XRECORD's tags, a dictionary's keys with what they hold, or the type of anything else."""
+    if entity.dxftype() == "XRECORD":
+        return [[code, plain(value)] for code, value in entity.tags]
+    if entity.dxftype() == "DICTIONARY":
+        return {key: xrecord_or_keys(value) if hasattr(value, "dxftype") else str(value)
+                for key, value in sorted(entity.items())}
+    return entity.dxftype()
+
+
 def entity_dump(entity):
     out = {"type": entity.dxftype(), "dxf": attributes(entity)}
     if entity.xdata is not None:
         out["xdata"] = {app: [[code, plain(value)] for code, value in tags]
                         for app, tags in sorted(entity.xdata.data.items())}
     if entity.has_extension_dict:
-        out["extension_dictionary"] = sorted(entity.get_extension_dict().keys())
+        out["extension_dictionary"] = xrecord_or_keys(entity.get_extension_dict().dictionary)
     if entity.dxftype() == "LWPOLYLINE":
         out["points"] = [plain(p) for p in entity.get_points("xyseb")]
     if entity.dxftype() == "INSERT":
@@ -79,7 +91,10 @@ def dump(doc):
         table = getattr(doc, name)
         tables[name] = sorted((entity_dump(e) for e in table), key=lambda e: e["dxf"].get("name", ""))
     blocks = {block.name: [entity_dump(e) for e in block] for block in doc.blocks}
-    return {"header": header, "tables": tables, "blocks": blocks,
+    # The named-object dictionary: its keys, and what the dictionaries of applications (not ACAD's own) hold.
+    named = {key: (xrecord_or_keys(value) if not key.upper().startswith("ACAD") else "")
+             for key, value in sorted(doc.rootdict.items())}
+    return {"header": header, "tables": tables, "blocks": blocks, "named_objects": named,
             "modelspace": [entity_dump(e) for e in doc.modelspace()]}
 
 
@@ -178,6 +193,9 @@ def make(version, out):
     xdict = tagged.get_extension_dict()
     xrecord = xdict.add_xrecord("ORVEX_DATA")
     xrecord.reset([(1, "text"), (40, 2.0 / 3.0), (90, 42)])
+    survey = doc.rootdict.add_new_dict("ORVEX_SURVEY")
+    station = survey.add_xrecord("STATION_A")
+    station.reset([(1, "测站 A"), (10, (3500000.125, 500000.5, 12.25)), (70, 3), (330, tagged.dxf.handle)])
     doc.saveas(out)
 
 

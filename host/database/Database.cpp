@@ -92,16 +92,6 @@ const DbObject* Database::peek(ObjectId id) const
     return found == objects_.end() ? nullptr : found->second.get();
 }
 
-ObjectId Database::idFromHandle(std::uint64_t handle) const
-{
-    if (handle == 0)
-        return ObjectId();
-    for (const auto& [id, object] : objects_)
-        if (object->handle_ == handle)
-            return ObjectId(id);
-    return ObjectId();
-}
-
 DbObject* Database::peekForUpdate(ObjectId id)
 {
     const auto found = objects_.find(id.value);

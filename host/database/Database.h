@@ -100,9 +100,6 @@ public:
     // The object without opening it, for the database's own bookkeeping (owners reading their records).
     const DbObject* peek(ObjectId id) const;
     DbObject* peekForUpdate(ObjectId id);
-    // The object with that handle (erased ones too); the null id when there is none. A search through every
-    // object: for programs that let people name objects by handle, not for inner loops.
-    ObjectId idFromHandle(std::uint64_t handle) const;
 
     // Handles: each object has one no other object of the database has. Drawing files keep theirs.
     // The object with that handle (erased or not); the null id when none has it.

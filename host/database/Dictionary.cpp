@@ -6,16 +6,13 @@
 #include <cctype>
 
 namespace host {
-namespace {
 
-std::string upperKey(std::string key)
+std::string dictionaryOrderKey(std::string key)
 {
     std::transform(key.begin(), key.end(), key.begin(),
                    [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
     return key;
 }
-
-} // namespace
 
 bool Dictionary::isLive(ObjectId id) const
 {
@@ -25,7 +22,7 @@ bool Dictionary::isLive(ObjectId id) const
 
 ErrorStatus Dictionary::getAt(const std::string& key, ObjectId& id) const
 {
-    const auto found = entries_.find(upperKey(key));
+    const auto found = entries_.find(dictionaryOrderKey(key));
     if (found == entries_.end() || !isLive(found->second.id))
         return ErrorStatus::eKeyNotFound;
     id = found->second.id;
@@ -55,7 +52,7 @@ ErrorStatus Dictionary::setEntry(const std::string& key, std::unique_ptr<DbObjec
     }
     if (const ErrorStatus status = database()->addObject(object, this->id(), id); status != ErrorStatus::eOk)
         return status;
-    entries_[upperKey(key)] = Entry{key, id};
+    entries_[dictionaryOrderKey(key)] = Entry{key, id};
     return ErrorStatus::eOk;
 }
 
@@ -65,7 +62,7 @@ ErrorStatus Dictionary::remove(const std::string& key, ObjectId& id)
         return status;
     if (const ErrorStatus status = getAt(key, id); status != ErrorStatus::eOk)
         return status;
-    entries_.erase(upperKey(key));
+    entries_.erase(dictionaryOrderKey(key));
     return ErrorStatus::eOk;
 }
 

@@ -13,6 +13,9 @@
 
 namespace host {
 
+// The form of a key that compares and orders entries: its ASCII letters in upper case.
+std::string dictionaryOrderKey(std::string key);
+
 class Dictionary : public DbObject {
 public:
     const char* typeName() const override { return "DICTIONARY"; }

@@ -72,7 +72,7 @@ terrain::EntityId CallContext::entity(const Token& token)
         throw ArgumentError("expected an object: a handle, 0, last, pick or @x,y; got " + written(token));
     if (handle == 0)
         return {};
-    const host::ObjectId id = host::application().workingDatabase().idFromHandle(handle);
+    const host::ObjectId id = host::application().workingDatabase().idOfHandle(handle);
     if (id.isNull())
         throw ArgumentError("the drawing has no object with handle " + token.text);
     return id;

@@ -48,7 +48,7 @@ bool entityByHandle(const std::string& text, host::ObjectId& id)
     const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), handle, 16);
     if (error != std::errc() || end != text.data() + text.size())
         return false;
-    id = host::application().workingDatabase().idFromHandle(handle);
+    id = host::application().workingDatabase().idOfHandle(handle);
     return true;
 }
 

@@ -237,9 +237,52 @@ TEST(DatabaseHandles, ObjectsAreFoundByTheirHandle)
     Database db;
     const ObjectId zero = db.layerZeroId();
     const std::uint64_t handle = db.peek(zero)->handle();
-    EXPECT_EQ(db.idFromHandle(handle), zero);
-    EXPECT_EQ(db.idFromHandle(0), ObjectId());
-    EXPECT_EQ(db.idFromHandle(0xFFFFFFFF), ObjectId());
+    EXPECT_EQ(db.idOfHandle(handle), zero);
+    EXPECT_EQ(db.idOfHandle(0), ObjectId());
+    EXPECT_EQ(db.idOfHandle(0xFFFFFFFF), ObjectId());
+}
+
+// What a file said of an object: a copy for another drawing is another object, so that the tests can tell.
+class FileSaid : public KeptData {
+public:
+    std::shared_ptr<const KeptData> withoutReferences() const override { return std::make_shared<FileSaid>(); }
+};
+
+TEST_F(DatabaseTest, AnAbortedTransactionPutsBackWhatItChangedExactlyAndDropsWhatItAdded)
+{
+    const ObjectId id = appendMarker();
+    const auto said = std::make_shared<const FileSaid>();
+    ASSERT_EQ(db.registerApplication("ORVEX"), S::eOk);
+    const DataList xdata = {DataValue::ofText(1001, "ORVEX"), DataValue::ofReal(1040, 2.5)};
+    {
+        ObjectPtr<Marker> marker;
+        ASSERT_EQ(db.openObject(marker, id, OpenMode::Write), S::eOk);
+        ASSERT_EQ(marker->setValue(1), S::eOk);
+        ASSERT_EQ(marker->setKeptData(said), S::eOk);
+        ASSERT_EQ(marker->setXData(xdata), S::eOk);
+    }
+    TransactionManager& transactions = db.transactionManager();
+    for (const bool abort : {true, false}) {
+        SCOPED_TRACE(abort ? "aborted" : "ended");
+        Transaction* transaction = transactions.startTransaction();
+        Marker* marker = nullptr;
+        ASSERT_EQ(transaction->getObject(marker, id, OpenMode::Write), S::eOk);
+        ASSERT_EQ(marker->setValue(2), S::eOk);
+        ASSERT_EQ(marker->setKeptData(nullptr), S::eOk);
+        ASSERT_EQ(marker->setXData({DataValue::ofText(1001, "ORVEX")}), S::eOk); // the group removed
+        const ObjectId added = appendMarker();
+        ASSERT_EQ(abort ? transactions.abortTransaction() : transactions.endTransaction(), S::eOk);
+
+        ObjectPtr<Marker> after;
+        ASSERT_EQ(db.openObject(after, id, OpenMode::Read), S::eOk);
+        EXPECT_EQ(after->value(), abort ? 1 : 2);
+        // Not a copy fit for another drawing: the very data the file gave, references and all.
+        EXPECT_EQ(after->keptData().get(), abort ? said.get() : nullptr);
+        EXPECT_EQ(after->xData("ORVEX"), abort ? xdata : DataList());
+        EXPECT_EQ(after->id(), id);
+        ObjectPtr<Marker> made;
+        EXPECT_EQ(db.openObject(made, added, OpenMode::Read), abort ? S::eInvalidObjectId : S::eOk);
+    }
 }
 
 } // namespace

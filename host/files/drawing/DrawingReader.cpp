@@ -6,6 +6,7 @@
 #include "host/files/drawing/EntityFraming.h"
 #include "host/files/drawing/HeaderSection.h"
 #include "host/files/drawing/KeptSections.h"
+#include "host/files/drawing/ObjectsSection.h"
 #include "host/files/drawing/TableSection.h"
 #include "host/files/dxf/DxfError.h"
 #include "host/files/dxf/DxfReader.h"
@@ -72,39 +73,6 @@ void clearHandles(Database& database, std::uint64_t largest)
 
 bool hasBlockRecords(std::string_view version) { return version >= "AC1015"; }
 
-// Objects after their owners, so that each is owned in the database by the object its owner handle names (files
-// may name an owner that comes later). An owner that is no object of the file is noted and left as it was.
-void readObjects(const std::vector<DxfObject>& objects, const HandleCheck& handles, ReadContext& context)
-{
-    Database& database = context.database();
-    std::vector<const DxfObject*> waiting;
-    for (const DxfObject& object : objects)
-        waiting.push_back(&object);
-    while (!waiting.empty()) {
-        std::vector<const DxfObject*> later;
-        for (const DxfObject* object : waiting) {
-            const std::uint64_t owner = object->owner();
-            const bool ready = owner == 0 || !database.idOfHandle(owner).isNull() || !handles.has(owner);
-            if (!ready) {
-                later.push_back(object);
-                continue;
-            }
-            if (owner != 0 && !handles.has(owner))
-                context.notes().add(object->line,
-                                    std::string(object->type) +
-                                        ": its owner (330) is no object of the file; it was kept as it is");
-            keepObject(*object, context);
-        }
-        if (later.size() == waiting.size()) {
-            // Owned by objects the host does not keep as objects (entries of kept tables): kept without owner.
-            for (const DxfObject* object : later)
-                keepObject(*object, context);
-            break;
-        }
-        waiting = std::move(later);
-    }
-}
-
 } // namespace
 
 DrawingRead readDrawing(const DxfDocument& doc)
@@ -120,9 +88,11 @@ DrawingRead readDrawing(const DxfDocument& doc)
     if (const DxfSection* classes = doc.section("CLASSES"))
         keepPart(*database, "CLASSES", KeptRole::Classes, classes->objects);
     if (const DxfSection* tables = doc.section("TABLES")) {
-        for (const TableCodec& codec : tableCodecs())
-            if (const DxfTable* table = doc.table(codec.table))
-                readSymbolTable(*table, codec, context);
+        // Registered applications first: every other object's extended data names them.
+        for (const bool applications : {true, false})
+            for (const TableCodec& codec : tableCodecs())
+                if (const DxfTable* table = doc.table(codec.table); table && (codec.table == "APPID") == applications)
+                    readSymbolTable(*table, codec, context);
         for (const DxfTable& table : tables->tables) {
             if (tableCodec(table.name()))
                 continue;
@@ -139,7 +109,10 @@ DrawingRead readDrawing(const DxfDocument& doc)
     if (const DxfSection* entities = doc.section("ENTITIES"))
         readEntities(entities->objects, database->modelSpaceId(), context, true);
     if (const DxfSection* objects = doc.section("OBJECTS"))
-        readObjects(objects->objects, handles, context);
+        readObjects(
+            objects->objects, [&handles](std::uint64_t handle) { return handles.has(handle); }, context);
+    for (std::uint32_t line : context.unsettledExtensionDictionaries())
+        context.notes().add(line, "an extension dictionary (360) that is no dictionary of the file was dropped");
     for (const DxfSection& section : doc.sections) {
         if (section.kind != SectionKind::Other)
             continue;

@@ -1,10 +1,12 @@
 // Writing a database as a DXF drawing: the header, the tables (the host's through their codecs, the kept ones as
 // they were), the blocks, the entities of the layouts and the objects. A drawing that never came from a file gets
 // the viewport and dimension style tables, layouts and named-object dictionary that other programs need.
+#include "host/database/Dictionary.h"
 #include "host/files/drawing/BlockSection.h"
 #include "host/files/drawing/DrawingFile.h"
 #include "host/files/drawing/HeaderSection.h"
 #include "host/files/drawing/KeptSections.h"
+#include "host/files/drawing/ObjectsSection.h"
 #include "host/files/drawing/TableSection.h"
 #include "host/files/dxf/DxfError.h"
 #include "host/files/dxf/DxfWriter.h"
@@ -21,6 +23,8 @@
 namespace host::dxf {
 
 namespace {
+
+constexpr const char* kLayoutsKey = "ACAD_LAYOUT";
 
 // The tables in the order of files.
 constexpr std::array<std::string_view, 9> kTableOrder = {"VPORT", "LTYPE", "LAYER",    "STYLE",       "VIEW",
@@ -105,9 +109,16 @@ void writeTables(WriteContext& context, const Furniture* furniture)
             section.tables.push_back(copyTable(table->objects(), context.doc()));
 }
 
+// True when the named-object dictionary lacks the layouts, as in a drawing that never came from a file.
+bool lacksLayouts(const Database& database)
+{
+    const auto* root = dynamic_cast<const Dictionary*>(database.peek(database.namedObjectsDictionaryId()));
+    return root == nullptr || !root->has(kLayoutsKey);
+}
+
 bool needsFurniture(const Database& database)
 {
-    if (!hasKeptRootDictionary(database))
+    if (lacksLayouts(database))
         return true;
     for (std::string_view name : {"VPORT", "DIMSTYLE"}) {
         bool found = false;
@@ -117,6 +128,44 @@ bool needsFurniture(const Database& database)
             return true;
     }
     return false;
+}
+
+// The minimal drawing's objects beside the database's: its named-object dictionary and groups' dictionary are the
+// database's own (references to them are turned to the database's), the other entries of its named-object
+// dictionary go into the database's.
+std::vector<DxfObject> furnitureObjects(const Furniture& furniture, WriteContext& context, ExtraEntries& extra)
+{
+    const Database& database = context.database();
+    const std::vector<DxfObject>& objects = furniture.doc.section("OBJECTS")->objects;
+    const DxfObject& root = objects.front();
+    std::unordered_map<std::uint64_t, std::uint64_t> ours{
+        {root.handle(), context.handleOf(database.namedObjectsDictionaryId())}};
+    const TagSpan entries = root.subclass("AcDbDictionary");
+    for (const Tag* t = entries.begin(); t + 1 < entries.end(); ++t) {
+        if (t->code != 3)
+            continue;
+        const std::uint64_t handle = t[1].asHandle();
+        ObjectId existing;
+        const auto* named = static_cast<const Dictionary*>(database.peek(database.namedObjectsDictionaryId()));
+        if (named->getAt(std::string(t->value), existing) == ErrorStatus::eOk)
+            ours[handle] = context.handleOf(existing);
+        else
+            extra.emplace_back(std::string(t->value), handle);
+    }
+    std::vector<DxfObject> out;
+    char buffer[32];
+    for (const DxfObject& object : objects) {
+        if (ours.count(object.handle()) != 0)
+            continue;
+        DxfObject copy = copyForDocument(object, context.doc());
+        for (Tag& t : copy.tags)
+            if (t.code != 5 && valueType(t.code) == ValueType::Handle)
+                if (const auto found = ours.find(t.asHandle()); found != ours.end())
+                    t.value = context.doc().keep(formatHandle(found->second, buffer));
+        copy.index();
+        out.push_back(std::move(copy));
+    }
+    return out;
 }
 
 } // namespace
@@ -138,11 +187,13 @@ DxfDocument drawingDocument(const Database& database, const WriteOptions& option
     writeTables(context, furniture ? &*furniture : nullptr);
     doc.sectionOrNew("BLOCKS").blocks = writeBlocks(context);
     doc.sectionOrNew("ENTITIES").objects = writeLayoutEntities(context);
+    ExtraEntries extra;
+    std::vector<DxfObject> objectsBeside;
+    if (furniture && lacksLayouts(database))
+        objectsBeside = furnitureObjects(*furniture, context, extra);
     std::vector<DxfObject>& objects = doc.sectionOrNew("OBJECTS").objects;
-    if (furniture && !hasKeptRootDictionary(database))
-        for (const DxfObject& o : furniture->doc.section("OBJECTS")->objects)
-            objects.push_back(copyForDocument(o, doc));
-    for (DxfObject& o : writeKeptObjects(context))
+    objects = writeObjects(context, extra);
+    for (DxfObject& o : objectsBeside)
         objects.push_back(std::move(o));
     for (const KeptDxf* kept : keptParts(database, KeptRole::Section)) {
         const DxfObject& part = kept->objects().front();

@@ -1,6 +1,7 @@
 #include "host/files/drawing/EntityFraming.h"
 
 #include "host/entities/ProxyEntity.h"
+#include "host/files/drawing/AttachedData.h"
 #include "host/files/drawing/EntityCodec.h"
 #include "host/files/drawing/KeptDxf.h"
 #include "host/files/drawing/KeptSections.h"
@@ -52,6 +53,7 @@ bool readEntityProperties(ObjectReader& reader, Entity& entity, ReadContext& con
     FieldReader common = reader.common();
     common.take(5);
     common.take(330);
+    readAttachedData(reader, entity, context);
     FieldReader f = reader.subclass("AcDbEntity");
     const Tag* layer = f.take(8);
     entity.setLayer(layer ? context.layer(layer->value, *layer) : context.database().layerZeroId());

@@ -22,12 +22,12 @@ ObjectId addProxy(Database& database, std::string_view typeName, std::shared_ptr
     return id;
 }
 
+} // namespace
+
 bool isKeptObject(const DbObject& object)
 {
     return dynamic_cast<const ProxyObject*>(&object) && keptDxf(object.keptData().get(), KeptRole::Groups);
 }
-
-} // namespace
 
 void keepPart(Database& database, std::string_view typeName, KeptRole role, const std::vector<DxfObject>& objects)
 {
@@ -53,16 +53,6 @@ std::vector<const KeptDxf*> keptParts(const Database& database, KeptRole role)
                 parts.push_back(kept);
     }
     return parts;
-}
-
-bool hasKeptRootDictionary(const Database& database)
-{
-    for (ObjectId id : database.objectIds()) {
-        const DbObject* object = database.peek(id);
-        if (object->ownerId().isNull() && isKeptObject(*object) && std::string_view(object->typeName()) == "DICTIONARY")
-            return true;
-    }
-    return false;
 }
 
 std::uint64_t largestFileHandle(const Database& database)
@@ -92,32 +82,11 @@ std::uint64_t largestFileHandle(const Database& database)
     return largest;
 }
 
-std::vector<DxfObject> writeKeptObjects(WriteContext& context)
+DxfObject writeKeptObject(const DbObject& object, WriteContext& context)
 {
-    const Database& database = context.database();
-    // An object goes when it or an owner above it is erased.
-    std::unordered_map<std::uint64_t, bool> live;
-    auto isLive = [&](ObjectId id, auto& self) -> bool {
-        if (id.isNull())
-            return true;
-        if (const auto found = live.find(id.value); found != live.end())
-            return found->second;
-        live[id.value] = true; // owners that own each other: the loop ends here
-        const DbObject* object = database.peek(id);
-        const bool result = object && !object->isErased() && self(object->ownerId(), self);
-        live[id.value] = result;
-        return result;
-    };
-    std::vector<DxfObject> out;
-    for (ObjectId id : database.objectIds()) {
-        const DbObject& object = *database.peek(id);
-        if (!isKeptObject(object) || !isLive(id, isLive))
-            continue;
-        ObjectBuilder b(context.doc(), object.typeName());
-        b.handle(object.handle());
-        out.push_back(context.finish(b, object));
-    }
-    return out;
+    ObjectBuilder b(context.doc(), object.typeName());
+    b.handle(object.handle());
+    return context.finish(b, object);
 }
 
 DxfObject copyForDocument(const DxfObject& object, DxfDocument& doc)

@@ -22,11 +22,10 @@ void keepObject(const DxfObject& object, ReadContext& context);
 
 // The kept parts of the database in the order they were read; `role` picks one kind.
 std::vector<const KeptDxf*> keptParts(const Database& database, KeptRole role);
-// The kept objects of the OBJECTS section, written as they were (those whose owner in the database is erased are
-// left out, with everything they own).
-std::vector<DxfObject> writeKeptObjects(WriteContext& context);
-// True when the database holds the named-object dictionary the file had.
-bool hasKeptRootDictionary(const Database& database);
+// True for a kept object of the OBJECTS section (a proxy of the host).
+bool isKeptObject(const DbObject& object);
+// A kept object of the OBJECTS section, written as it was.
+DxfObject writeKeptObject(const DbObject& object, WriteContext& context);
 
 // The largest handle the drawing's file will have: of the database's objects and of the kept parts' objects (the
 // proxies that hold kept parts are no objects of the file).

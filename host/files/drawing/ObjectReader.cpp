@@ -65,8 +65,14 @@ double degreesOfRadians(double radians)
 
 const Tag* FieldReader::take(int code)
 {
+    // Application groups are no fields: the owner (330) is not the first reactor of "102 {ACAD_REACTORS".
+    bool inGroup = false;
     for (const Tag& t : span_) {
-        if (t.code == code && !object_.isTaken(t)) {
+        if (t.code == 102) {
+            inGroup = !t.value.empty() && t.value.front() == '{';
+            continue;
+        }
+        if (!inGroup && t.code == code && !object_.isTaken(t)) {
             object_.take(t);
             return &t;
         }

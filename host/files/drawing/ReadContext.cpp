@@ -3,6 +3,8 @@
 #include "host/database/LayerTable.h"
 #include "host/database/SymbolTable.h"
 
+#include <algorithm>
+
 namespace host::dxf {
 
 ObjectId ReadContext::lookup(std::unordered_map<std::string, ObjectId>& cache, ObjectId tableId, std::string_view name)
@@ -63,6 +65,15 @@ void ReadContext::forgetNames()
     linetypes_.clear();
     styles_.clear();
     blocks_.clear();
+}
+
+std::vector<std::uint32_t> ReadContext::unsettledExtensionDictionaries() const
+{
+    std::vector<std::uint32_t> lines;
+    for (const auto& entry : xdictOwners_)
+        lines.push_back(entry.second.second);
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 } // namespace host::dxf

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace host::dxf {
 
@@ -33,12 +35,29 @@ public:
     // Forgets the names looked up so far (after a table's records were added or renamed).
     void forgetNames();
 
+    // Extension dictionaries the file's objects name, by the dictionary's handle: the handle of the object it
+    // belongs to (0 when no object names it) and the line that names it. A dictionary named by several objects
+    // belongs to the first. Settled once the dictionary is read; what is left names no dictionary of the file.
+    void expectExtensionDictionary(std::uint64_t dictionary, std::uint64_t owner, std::uint32_t line)
+    {
+        xdictOwners_.emplace(dictionary, std::make_pair(owner, line));
+    }
+    std::uint64_t extensionDictionaryOwner(std::uint64_t dictionary) const
+    {
+        const auto found = xdictOwners_.find(dictionary);
+        return found == xdictOwners_.end() ? 0 : found->second.first;
+    }
+    void settleExtensionDictionary(std::uint64_t dictionary) { xdictOwners_.erase(dictionary); }
+    // The lines of the references left.
+    std::vector<std::uint32_t> unsettledExtensionDictionaries() const;
+
 private:
     ObjectId lookup(std::unordered_map<std::string, ObjectId>& cache, ObjectId table, std::string_view name);
 
     Database& database_;
     ReadNotes notes_;
     std::unordered_map<std::string, ObjectId> layers_, linetypes_, styles_, blocks_;
+    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, std::uint32_t>> xdictOwners_;
 };
 
 } // namespace host::dxf

@@ -1,5 +1,6 @@
 #include "host/files/drawing/TableSection.h"
 
+#include "host/files/drawing/AttachedData.h"
 #include "host/files/drawing/EntityFraming.h"
 #include "host/files/dxf/DxfError.h"
 
@@ -64,10 +65,12 @@ void readSymbolTable(const DxfTable& table, const TableCodec& codec, ReadContext
                 ObjectPtr<SymbolTableRecord> record;
                 f.check(database.openObject(record, id, OpenMode::Write), name, "the record");
                 codec.read(f, *record, context);
+                readAttachedData(reader, *record, context);
             } else {
                 std::unique_ptr<SymbolTableRecord> record = codec.make();
                 f.check(record->setName(std::string(name->value)), name, "the name");
                 codec.read(f, *record, context);
+                readAttachedData(reader, *record, context);
                 f.check(records->add(record, id), name, "the record");
             }
         }

@@ -1,6 +1,7 @@
 #include "host/files/drawing/WriteContext.h"
 
 #include "host/database/SymbolTable.h"
+#include "host/files/drawing/AttachedData.h"
 #include "host/files/drawing/KeptDxf.h"
 #include "host/files/drawing/KeptMerge.h"
 #include "host/files/drawing/KeptSections.h"
@@ -51,11 +52,21 @@ std::uint64_t WriteContext::layoutOf(ObjectId record) const
 
 void WriteContext::start(ObjectBuilder& builder, const DbObject& object, std::uint64_t owner)
 {
-    builder.handle(object.handle()).owner(owner);
+    builder.handle(object.handle());
+    writeExtensionDictionaryGroup(builder, object, *this);
+    builder.owner(owner);
+    started_[&builder] = &object;
 }
 
 DxfObject WriteContext::finish(ObjectBuilder& builder, const DbObject& keptFrom)
 {
+    // Extended data belongs to the object the builder was started for, not to the parts written with it (a BLOCK,
+    // a SEQEND).
+    if (const auto found = started_.find(&builder); found != started_.end()) {
+        if (found->second == &keptFrom)
+            writeExtendedData(builder, keptFrom);
+        started_.erase(found);
+    }
     DxfObject built = builder.build();
     if (keptFrom.keptData())
         mergeKept(built, keptFrom.keptData().get(), doc_);

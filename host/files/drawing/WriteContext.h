@@ -37,9 +37,10 @@ public:
     std::uint64_t layoutOf(ObjectId record) const;
     void setLayoutOf(ObjectId record, std::uint64_t layout) { layouts_[record.value] = layout; }
 
-    // Starts the object of a host object: its handle and its owner's.
+    // Starts the object of a host object: its handle, its extension dictionary and its owner's handle.
     void start(ObjectBuilder& builder, const DbObject& object, std::uint64_t owner);
-    // The object built, with the groups its file said that the host does not keep put back.
+    // The object built, with its extended data when `builder` was started for `keptFrom`, and the groups its file
+    // said that the host does not keep put back.
     DxfObject finish(ObjectBuilder& builder, const DbObject& keptFrom);
 
 private:
@@ -48,6 +49,7 @@ private:
     std::unordered_map<std::uint64_t, std::string_view> names_;
     std::unordered_map<std::uint64_t, std::uint64_t> layouts_;
     std::unordered_set<std::uint64_t> partHandles_;
+    std::unordered_map<const ObjectBuilder*, const DbObject*> started_;
 };
 
 // Typed fields the codecs write alike.

@@ -118,15 +118,15 @@ void readTextFields(ObjectReader& reader, ReadContext& context, Text& text, Fiel
     f.check(text.setNormal(f.normal()), f.span().find(210), "the extrusion direction");
     f.keepExactPoint(210, Point3d() + text.normal());
     const Point3d position = f.point(10);
-    text.setPosition(planeToWorld(position, text.normal()));
+    f.check(text.setPosition(planeToWorld(position, text.normal())), f.span().find(10), "the position");
     f.keepExactPoint(10, worldToPlane(text.position(), text.normal()));
     const Tag* height = f.take(40);
     f.check(text.setHeight(height ? height->asReal() : 0.0), height, "the height (group 40)");
     text.setTextString(std::string(f.text(1)));
-    text.setRotation(radiansOfDegrees(f.optionalReal(50, 0.0)));
+    f.check(text.setRotation(radiansOfDegrees(f.optionalReal(50, 0.0))), f.span().find(50), "the rotation");
     f.keepExactDegrees(50, text.rotation());
     f.check(text.setWidthFactor(f.optionalReal(41, 1.0)), f.span().find(41), "the width factor");
-    text.setOblique(radiansOfDegrees(f.optionalReal(51, 0.0)));
+    f.check(text.setOblique(radiansOfDegrees(f.optionalReal(51, 0.0))), f.span().find(51), "the oblique angle");
     f.keepExactDegrees(51, text.oblique());
     if (const Tag* style = f.optionalText(7, "Standard"))
         text.setTextStyle(context.textStyle(style->value, *style));
@@ -146,7 +146,8 @@ void readTextFields(ObjectReader& reader, ReadContext& context, Text& text, Fiel
         vertical.keepExactInteger(verticalCode, text.verticalMode());
         vertical.keepAbsent(verticalCode, text.verticalMode());
     }
-    text.setAlignmentPoint(planeToWorld(f.optionalPoint(11, position), text.normal()));
+    f.check(text.setAlignmentPoint(planeToWorld(f.optionalPoint(11, position), text.normal())), f.span().find(11),
+            "the alignment point");
     f.keepExactPoint(11, worldToPlane(text.alignmentPoint(), text.normal()));
 }
 

@@ -276,11 +276,13 @@ Pairs reference(const std::string& block, const Pairs& fields = {}, const Pairs&
            fields + attributes + (attributes.empty() ? Pairs{} : Pairs{{0, "SEQEND"}, {100, "AcDbEntity"}, {8, "0"}});
 }
 
-Pairs attribute(const Pairs& fields = {}, const std::string& tag = "TAG", const std::string& height = "1")
+// An ATTRIB: `text` among its AcDbText fields, `fields` among its AcDbAttribute fields.
+Pairs attribute(const Pairs& fields = {}, const std::string& tag = "TAG", const std::string& height = "1",
+                const Pairs& text = {})
 {
-    return Pairs{{0, "ATTRIB"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbText"},      {10, "1"},
-                 {20, "2"},     {40, height},        {1, "v"}, {100, "AcDbAttribute"}, {2, tag}} +
-           fields;
+    return Pairs{{0, "ATTRIB"}, {100, "AcDbEntity"}, {8, "0"},     {100, "AcDbText"},
+                 {10, "1"},     {20, "2"},           {40, height}, {1, "v"}} +
+           text + Pairs{{100, "AcDbAttribute"}, {2, tag}} + fields;
 }
 
 // The line of the last pair with that value: its value line, or its code line for an object (0 group) or when
@@ -428,6 +430,12 @@ TEST_F(BlockReferenceFileTest, BadReferencesAndAttributesGiveTheirErrorAndLine)
          "99999999"},
         {"attribute flags that are no number", reference("MARK", {}, attribute({{70, "hidden"}})), "hidden", "hidden"},
         {"an attribute of zero height", reference("MARK", {}, attribute({}, "TAG", "0.0")), "0.0", "height"},
+        {"an attribute's alignment point outside the host's working range",
+         reference("MARK", {}, attribute({}, "TAG", "1", {{11, "1e60"}, {21, "0"}})), "1e60", "the alignment point"},
+        {"an attribute's rotation outside the host's working range",
+         reference("MARK", {}, attribute({}, "TAG", "1", {{50, "1e300"}})), "1e300", "the rotation"},
+        {"a reference's position outside the host's working range", reference("MARK", {}, {}, "1e60"), "INSERT",
+         "refuses to append"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

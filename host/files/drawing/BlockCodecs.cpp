@@ -135,11 +135,12 @@ std::unique_ptr<Entity> readReference(ObjectReader& reader, ReadContext& context
     f.keepExactPoint(210, Point3d() + reference->normal());
     f.check(reference->setPosition(planeToWorld(f.point(10), reference->normal())), f.span().find(10), "the position");
     f.keepExactPoint(10, worldToPlane(reference->position(), reference->normal()));
-    const Tag* scale = f.span().find(41)   ? f.span().find(41)
-                       : f.span().find(42) ? f.span().find(42)
-                                           : f.span().find(43);
     const Vector3d factors(f.optionalReal(41, 1.0), f.optionalReal(42, 1.0), f.optionalReal(43, 1.0));
-    f.check(reference->setScaleFactors(factors), scale, "the scale factors (groups 41, 42, 43: none zero)");
+    const Tag* zero = nullptr;
+    for (int code : {41, 42, 43})
+        if (const Tag* t = f.span().find(code); zero == nullptr && t != nullptr && t->asReal() == 0.0)
+            zero = t;
+    f.check(reference->setScaleFactors(factors), zero, "the scale factors (groups 41, 42, 43: none zero)");
     f.check(reference->setRotation(radiansOfDegrees(f.optionalReal(50, 0.0))), f.span().find(50), "the rotation");
     f.keepExactDegrees(50, reference->rotation());
     for (const DxfObject& member : reader.object().sequence) {

@@ -420,7 +420,7 @@ TEST_F(BlockReferenceFileTest, BadReferencesAndAttributesGiveTheirErrorAndLine)
         {"a reference without a block name", Pairs{{0, "INSERT"}, {100, "AcDbBlockReference"}, {10, "0"}, {20, "0"}},
          "INSERT", "block name"},
         {"position that is no number", reference("MARK", {}, {}, "q"), "q", "q"},
-        {"a zero scale", reference("MARK", {{41, "2.5"}, {42, "0"}}), "2.5", "scale factors"},
+        {"a zero scale", reference("MARK", {{41, "2.5"}, {42, "0"}}), "0", "scale factors"},
         {"a scale that is not finite", reference("MARK", {{43, "inf"}}), "inf", "inf"},
         {"rotation that is no number", reference("MARK", {{50, "north"}}), "north", "north"},
         {"an attribute without a tag", reference("MARK", {}, attribute({}, "")), "", "the tag"},

@@ -10,6 +10,8 @@
                                 name, insertion point (x y z, in the plane of the normal), scale (x y z), rotation
                                 (degrees), normal (x y z); after each, a line per attribute: ATTRIB, tag, text,
                                 insertion point (x y z), height, flags, field length
+  dxf-peer.py hatch-paths FILE  the area of each boundary path of each hatch of the modelspace, as ezdxf draws
+                                it (flattened to 1e-6), as JSON: handle -> [areas]
   dxf-peer.py time-read FILE    seconds for ezdxf.readfile(FILE) and the peak memory, as JSON
   dxf-peer.py time-write FILE OUT  read FILE, then seconds for doc.saveas(OUT), as JSON
 
@@ -81,6 +83,12 @@ def entity_dump(entity):
         out["vertices"] = [entity_dump(v) for v in entity.vertices]
     if entity.dxftype() == "MTEXT":
         out["text"] = entity.text
+    if entity.dxftype() == "HATCH":
+        out["paths"] = [[plain(list(p.vertices))] if hasattr(p, "vertices") else
+                        [[type(e).__name__, {k: plain(v) for k, v in sorted(vars(e).items()) if not k.startswith("_")}]
+                         for e in p.edges] for p in entity.paths]
+        out["pattern"] = ([[plain(line.angle), plain(line.base_point), plain(line.offset), plain(line.dash_length_items)]
+                           for line in entity.pattern.lines] if entity.pattern else [])
     return out
 
 
@@ -181,6 +189,16 @@ def make(version, out):
     msp.add_spline([(0, 0), (1, 2), (3, 1), (4, 4)])
     hatch = msp.add_hatch(color=2)
     hatch.paths.add_polyline_path([(0, 0), (10, 0), (10, 10), (0, 10)], is_closed=True)
+    # A pattern hatch whose outline runs clockwise through an arc and an elliptical arc, with a bulged island.
+    patterned = msp.add_hatch(color=3)
+    patterned.set_pattern_fill("ANSI31", scale=0.5, angle=15)
+    outline = patterned.paths.add_edge_path()
+    outline.add_line((3500000, 500000), (3500000, 500010))
+    outline.add_line((3500000, 500010), (3500010, 500010))
+    outline.add_arc((3500010, 500005), 5, 270, 90, ccw=False)
+    outline.add_ellipse((3500005, 500000), (5, 0), 0.4, 180, 360, ccw=False)
+    patterned.paths.add_polyline_path([(3500002, 500002, 0.5), (3500004, 500002, 0), (3500004, 500004, 0)],
+                                      is_closed=True)
     doc.layout("Layout1").add_line((0, 0), (100, 50))
     block = doc.blocks.new("SURVEY_POINT")
     block.add_circle((0, 0), 0.5)
@@ -211,6 +229,16 @@ def inserts(path):
                             [str(a.dxf.flags), str(a.dxf.get("field_length", 0))]))
 
 
+def hatch_paths(path):
+    from ezdxf import path as paths
+    from ezdxf.math import area
+    doc = ezdxf.readfile(path)
+    out = {}
+    for hatch in doc.modelspace().query("HATCH"):
+        out[hatch.dxf.handle] = [abs(area(list(p.flattening(1e-6)))) for p in paths.from_hatch(hatch)]
+    print(json.dumps(out, sort_keys=True))
+
+
 def peak_megabytes():
     return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024.0
 
@@ -235,7 +263,7 @@ def time_write(path, out):
 
 
 def main(argv):
-    commands = {"audit": (audit, 1), "compare": (compare, 2), "make": (make, 2), "inserts": (inserts, 1), "time-read": (time_read, 1), "time-write": (time_write, 2)}
+    commands = {"audit": (audit, 1), "compare": (compare, 2), "make": (make, 2), "inserts": (inserts, 1), "hatch-paths": (hatch_paths, 1), "time-read": (time_read, 1), "time-write": (time_write, 2)}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
         print(__doc__, file=sys.stderr)
         return 2

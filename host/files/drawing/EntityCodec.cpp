@@ -18,6 +18,8 @@ struct CodecTable {
         addPolylineCodecs(codecs);
         addTextCodecs(codecs);
         addBlockCodecs(codecs);
+        addHatchCodecs(codecs);
+        addRegionCodecs(codecs);
         for (const EntityCodec& c : codecs) {
             if (c.read)
                 byType.emplace(c.dxfType, &c);

@@ -30,6 +30,9 @@ struct EntityCodec {
     // Once the entity is in the database: the ids of the objects it made from the file's sequence, in the
     // sequence's order (they get the file's handles). Null when it has none.
     std::vector<ObjectId> (*members)(const Entity& entity) = nullptr;
+    // In-memory entities written in this one's place, with its properties, the first with its handle: for kinds
+    // whose file form the host cannot write (a region's solid-modeller body). Null for kinds written as themselves.
+    std::vector<std::unique_ptr<Entity>> (*standIns)(const Entity& entity) = nullptr;
 };
 
 // The codec of a DXF type; null for a type the host does not know.
@@ -43,5 +46,7 @@ void addCircularCodecs(std::vector<EntityCodec>& table);
 void addPolylineCodecs(std::vector<EntityCodec>& table);
 void addTextCodecs(std::vector<EntityCodec>& table);
 void addBlockCodecs(std::vector<EntityCodec>& table);
+void addHatchCodecs(std::vector<EntityCodec>& table);
+void addRegionCodecs(std::vector<EntityCodec>& table);
 
 } // namespace host::dxf

@@ -78,10 +78,10 @@ bool readEntityProperties(ObjectReader& reader, Entity& entity, ReadContext& con
     return f.integer(kPaperSpace, 0) != 0;
 }
 
-void writeEntityProperties(ObjectBuilder& out, const Entity& entity, std::uint64_t owner, bool paperSpace,
-                           WriteContext& context)
+namespace {
+
+void writeEntityFields(ObjectBuilder& out, const Entity& entity, bool paperSpace, WriteContext& context)
 {
-    context.start(out, entity, owner);
     out.subclass("AcDbEntity");
     if (paperSpace)
         out.integer(kPaperSpace, 1);
@@ -95,6 +95,36 @@ void writeEntityProperties(ObjectBuilder& out, const Entity& entity, std::uint64
     fields::optionalInteger(out, 370, entity.lineweight(), kLineweightByLayer);
     fields::optionalReal(out, 48, entity.linetypeScale(), 1.0);
     fields::optionalInteger(out, 60, entity.isVisible() ? 0 : 1, 0);
+}
+
+// The entities written in place of one: the first takes its handle and extended data, the others follow it.
+DxfObject writeStandIns(const Entity& entity, const std::vector<std::unique_ptr<Entity>>& parts, std::uint64_t owner,
+                        bool paperSpace, WriteContext& context)
+{
+    DxfObject first;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Entity& part = *parts[i];
+        ObjectBuilder out(context.doc(), part.typeName());
+        out.handle(i == 0 ? entity.handle() : context.newHandle()).owner(owner);
+        writeEntityFields(out, part, paperSpace, context);
+        codecOf(part)->write(part, out, context);
+        if (i == 0)
+            writeExtendedData(out, entity);
+        if (i == 0)
+            first = out.build();
+        else
+            first.sequence.push_back(out.build());
+    }
+    return first;
+}
+
+} // namespace
+
+void writeEntityProperties(ObjectBuilder& out, const Entity& entity, std::uint64_t owner, bool paperSpace,
+                           WriteContext& context)
+{
+    context.start(out, entity, owner);
+    writeEntityFields(out, entity, paperSpace, context);
 }
 
 EntityRead readEntity(const DxfObject& object, ReadContext& context)
@@ -125,6 +155,10 @@ EntityRead readEntity(const DxfObject& object, ReadContext& context)
 
 DxfObject writeEntity(const Entity& entity, std::uint64_t owner, bool paperSpace, WriteContext& context)
 {
+    const EntityCodec* standing = codecOf(entity);
+    if (standing && standing->standIns)
+        if (const std::vector<std::unique_ptr<Entity>> parts = standing->standIns(entity); !parts.empty())
+            return writeStandIns(entity, parts, owner, paperSpace, context);
     ObjectBuilder out(context.doc(), entity.typeName());
     writeEntityProperties(out, entity, owner, paperSpace, context);
     const EntityCodec* codec = codecOf(entity);

@@ -233,6 +233,12 @@ void FieldReader::keepExactText(int code, std::string_view written)
         addExact(*t, written);
 }
 
+void FieldReader::keepExactText(const Tag& tag, std::string_view written)
+{
+    if (tag.value != written)
+        addExact(tag, written);
+}
+
 void FieldReader::keepAbsent(int code, std::int64_t written)
 {
     if (span_.find(code))

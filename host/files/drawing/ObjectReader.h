@@ -63,6 +63,8 @@ public:
     void keepExact(int code, double written);
     void keepExactInteger(int code, std::int64_t written);
     void keepExactText(int code, std::string_view written);
+    // The same for one tag of a group that repeats (a hatch's vertices).
+    void keepExactText(const Tag& tag, std::string_view written);
     void keepExactPoint(int code, const Point3d& written);
     void keepExactDegrees(int code, double hostRadians) { keepExact(code, degreesOfRadians(hostRadians)); }
     // A field the file lacks but the writer writes while the host's value stays `written`: it is left out again.

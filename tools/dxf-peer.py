@@ -6,6 +6,10 @@
   dxf-peer.py compare A B       print "equal" when the dumps of A and B are equal, else the first difference
   dxf-peer.py make VERSION OUT  write a drawing of VERSION (R2000, R2013) with entities of several kinds, table
                                 entries, extended data and extension dictionaries
+  dxf-peer.py inserts FILE      the block references of model space, one line each, tab-separated: INSERT, block
+                                name, insertion point (x y z, in the plane of the normal), scale (x y z), rotation
+                                (degrees), normal (x y z); after each, a line per attribute: ATTRIB, tag, text,
+                                insertion point (x y z), height, flags, field length
   dxf-peer.py hatch-paths FILE  the area of each boundary path of each hatch of the modelspace, as ezdxf draws
                                 it (flattened to 1e-6), as JSON: handle -> [areas]
   dxf-peer.py time-read FILE    seconds for ezdxf.readfile(FILE) and the peak memory, as JSON
@@ -213,6 +217,18 @@ def make(version, out):
     doc.saveas(out)
 
 
+def inserts(path):
+    doc = ezdxf.readfile(path)
+    numbers = lambda values: [repr(float(v)) for v in values]
+    for ref in doc.modelspace().query("INSERT"):
+        d = ref.dxf
+        print("\t".join(["INSERT", d.name] + numbers(d.insert) + numbers((d.xscale, d.yscale, d.zscale)) +
+                        numbers((d.rotation,)) + numbers(d.extrusion)))
+        for a in ref.attribs:
+            print("\t".join(["ATTRIB", a.dxf.tag, a.dxf.text] + numbers(a.dxf.insert) + numbers((a.dxf.height,)) +
+                            [str(a.dxf.flags), str(a.dxf.get("field_length", 0))]))
+
+
 def hatch_paths(path):
     from ezdxf import path as paths
     from ezdxf.math import area
@@ -247,7 +263,7 @@ def time_write(path, out):
 
 
 def main(argv):
-    commands = {"audit": (audit, 1), "compare": (compare, 2), "make": (make, 2), "hatch-paths": (hatch_paths, 1), "time-read": (time_read, 1), "time-write": (time_write, 2)}
+    commands = {"audit": (audit, 1), "compare": (compare, 2), "make": (make, 2), "inserts": (inserts, 1), "hatch-paths": (hatch_paths, 1), "time-read": (time_read, 1), "time-write": (time_write, 2)}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
         print(__doc__, file=sys.stderr)
         return 2

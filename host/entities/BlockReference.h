@@ -39,6 +39,15 @@ public:
     // Takes the attribute (the reference open for write, or not yet in a database).
     ErrorStatus appendAttribute(std::unique_ptr<Attribute>& attribute, ObjectId& id);
     std::vector<ObjectId> attributeIds() const { return attributes_.ids(database()); }
+    // Changes every attribute, each opened for write when the reference is in a database (the reference open for
+    // write there); nothing is changed when one cannot be opened.
+    template <class Change>
+    ErrorStatus updateAttributes(Change change)
+    {
+        if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
+            return status;
+        return attributes_.update(database(), change);
+    }
 
     // A position, scale, rotation and normal in the working range.
     ErrorStatus checkGeometry() const override;

@@ -4,6 +4,7 @@
 #include "host/database/LinetypeTable.h"
 #include "host/database/TextStyleTable.h"
 #include "host/entities/Append.h"
+#include "host/entities/BlockReference.h"
 #include "host/entities/MText.h"
 #include "host/entities/Text.h"
 
@@ -14,7 +15,9 @@ namespace host {
 namespace {
 
 // The records of the source that the copies name, found or made in the target. The target's tables are opened for
-// write before anything is copied, so that adding the missing records cannot fail half-way.
+// write before anything is copied, so that adding the missing records cannot fail half-way. A block a reference
+// shows is the target's block of that name when it has one (its definition wins, as when a drawing is inserted);
+// else a copy of the source's block, its own references taken over the same way.
 class RecordTransfer {
 public:
     RecordTransfer(Database& target, Database& source) : target_(target), source_(source) {}
@@ -23,11 +26,14 @@ public:
     {
         for (auto [table, id] :
              {std::pair{&layers_, target_.layerTableId()}, std::pair{&linetypes_, target_.linetypeTableId()},
-              std::pair{&styles_, target_.textStyleTableId()}})
+              std::pair{&styles_, target_.textStyleTableId()}, std::pair{&blocks_, target_.blockTableId()}})
             if (const ErrorStatus status = target_.openObject(*table, id, OpenMode::Write); status != ErrorStatus::eOk)
                 return status;
         return ErrorStatus::eOk;
     }
+
+    // The target's block table, open for write.
+    SymbolTable& blocks() { return *blocks_; }
 
     // The entity's references made the target's (the entity is a copy in memory).
     void retarget(Entity& copy)
@@ -38,6 +44,10 @@ public:
             text->setTextStyle(style(text->textStyle()));
         else if (auto* mtext = dynamic_cast<MText*>(&copy))
             mtext->setTextStyle(style(mtext->textStyle()));
+        else if (auto* reference = dynamic_cast<BlockReference*>(&copy)) {
+            reference->setBlockTableRecord(block(reference->blockTableRecord()));
+            reference->updateAttributes([this](Attribute& attribute) { retarget(attribute); });
+        }
     }
 
 private:
@@ -76,9 +86,11 @@ private:
             layers_, id, [this](LayerTableRecord& copy) { copy.setLinetypeId(linetype(copy.linetypeId())); });
     }
 
+    ObjectId block(ObjectId sourceId);
+
     Database& target_;
     Database& source_;
-    ObjectPtr<SymbolTable> layers_, linetypes_, styles_;
+    ObjectPtr<SymbolTable> layers_, linetypes_, styles_, blocks_;
     std::unordered_map<std::uint64_t, ObjectId> mapped_; // source record -> target record
 };
 
@@ -108,6 +120,29 @@ void appendCopies(BlockTableRecord& block, std::vector<std::unique_ptr<Entity>>&
     }
 }
 
+ObjectId RecordTransfer::block(ObjectId sourceId)
+{
+    if (const auto found = mapped_.find(sourceId.value); found != mapped_.end())
+        return found->second;
+    ObjectPtr<BlockTableRecord> original;
+    if (source_.openObject(original, sourceId, OpenMode::Read) != ErrorStatus::eOk)
+        return ObjectId();
+    ObjectId id;
+    if (blocks_->getAt(original->name(), id) != ErrorStatus::eOk) {
+        auto copy = std::make_unique<BlockTableRecord>();
+        copy->setName(original->name());
+        copy->setOrigin(original->origin());
+        const std::vector<ObjectId> members = original->entityIds();
+        original.close();
+        std::vector<std::unique_ptr<Entity>> copies;
+        copiesOf(source_, members, false, copies);
+        appendCopies(*copy, copies, *this);
+        blocks_->add(copy, id);
+    }
+    mapped_.emplace(sourceId.value, id);
+    return id;
+}
+
 Point3d originOf(Database& database, ObjectId block)
 {
     ObjectPtr<BlockTableRecord> record;
@@ -128,22 +163,18 @@ ErrorStatus insertDrawingAsBlock(Database& target, Database& source, const std::
     blockId = ObjectId();
     if (name.empty())
         return ErrorStatus::eInvalidInput;
-    ObjectPtr<BlockTable> blocks;
-    if (const ErrorStatus status = target.openObject(blocks, target.blockTableId(), OpenMode::Write);
-        status != ErrorStatus::eOk)
-        return status;
-    if (blocks->has(name))
-        return ErrorStatus::eDuplicateRecordName;
     RecordTransfer records(target, source);
     if (const ErrorStatus status = records.open(); status != ErrorStatus::eOk)
         return status;
+    if (records.blocks().has(name))
+        return ErrorStatus::eDuplicateRecordName;
     std::vector<std::unique_ptr<Entity>> copies;
     copiesOf(source, entitiesOf(source, source.modelSpaceId()), false, copies);
     auto block = std::make_unique<BlockTableRecord>();
     block->setName(name);
     block->setOrigin(originOf(source, source.modelSpaceId()));
     appendCopies(*block, copies, records);
-    return blocks->add(block, blockId);
+    return records.blocks().add(block, blockId);
 }
 
 ErrorStatus writeBlockOut(Database& source, const std::vector<ObjectId>& ids, const Point3d& base,

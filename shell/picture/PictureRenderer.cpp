@@ -2,6 +2,7 @@
 
 #include "host/database/BlockTable.h"
 #include "host/database/LayerTable.h"
+#include "host/entities/AttributeDefinition.h"
 #include "host/entities/Curve.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/MText.h"
@@ -9,7 +10,6 @@
 #include "host/entities/Polyline2d.h"
 #include "host/entities/Text.h"
 #include "host/entities/Vertex.h"
-#include "shell/picture/Palette.h"
 #include "shell/picture/PixelTracer.h"
 #include "shell/picture/TextPainter.h"
 
@@ -52,11 +52,10 @@ void fillPoints(cairo_t* cr, const std::vector<host::Point2d>& points)
     cairo_fill(cr);
 }
 
-// A dashed box around the entity's extents, a few pixels out.
-void boxAround(cairo_t* cr, const host::Viewport& window, const host::Entity& entity)
+// A dashed box around the extents, a few pixels out.
+void boxAround(cairo_t* cr, const host::Viewport& window, const host::Extents3d& box)
 {
-    host::Extents3d box;
-    if (entity.getGeomExtents(box) != host::ErrorStatus::eOk || box.isEmpty())
+    if (box.isEmpty())
         return;
     host::Extents2d seen;
     for (const double x : {box.min.x, box.max.x})
@@ -67,6 +66,33 @@ void boxAround(cairo_t* cr, const host::Viewport& window, const host::Entity& en
     cairo_new_path(cr);
     cairo_rectangle(cr, seen.min.x, seen.min.y, seen.max.x - seen.min.x, seen.max.y - seen.min.y);
     cairo_stroke(cr);
+}
+
+host::Extents3d extentsOf(const host::Entity& entity)
+{
+    host::Extents3d box;
+    return entity.getGeomExtents(box) == host::ErrorStatus::eOk ? box : host::Extents3d();
+}
+
+// Text runs laid out in a block, placed: the baseline and the upward direction carry the placement's scale into the
+// height and the width factor.
+std::vector<host::TextRun> placedRuns(std::vector<host::TextRun> runs, const host::Matrix3d& transform)
+{
+    for (host::TextRun& run : runs) {
+        const host::Vector3d along = transform.transform(run.along);
+        const host::Vector3d up = transform.transform(run.up);
+        run.origin = transform.transform(run.origin);
+        run.height *= up.length();
+        run.widthFactor *= along.length() / up.length();
+        run.along = along.normal();
+        run.up = up.normal();
+    }
+    return runs;
+}
+
+const host::BlockTableRecord* blockOf(const host::Database& database, host::ObjectId id)
+{
+    return dynamic_cast<const host::BlockTableRecord*>(database.peek(id));
 }
 
 } // namespace
@@ -107,10 +133,7 @@ PictureRenderer::Summary PictureRenderer::draw(cairo_t* cr, host::ProgressMeter*
         if (database_.openObject(entity, ids[i], host::OpenMode::Read) != host::ErrorStatus::eOk || !isShown(*entity))
             continue;
         const bool highlighted = marks_.isHighlighted(ids[i]);
-        const Rgb color = entityColor(*entity, database_);
-        cairo_set_source_rgb(cr, color.red, color.green, color.blue);
-        cairo_set_line_width(cr, lineWidthPixels(*entity, database_) + (highlighted ? 1.0 : 0.0));
-        cairo_set_dash(cr, kHighlightDash, highlighted ? static_cast<int>(std::size(kHighlightDash)) : 0, 0.0);
+        usePen(cr, *entity, highlighted, nullptr);
         if (drawEntity(cr, *entity, highlighted, summary))
             ++summary.drawn;
         else
@@ -138,34 +161,94 @@ void PictureRenderer::drawDrag(cairo_t* cr, const DragPreview& drag, Summary& su
     strokePoints(cr, {cursor - host::Vector2d(0, kCursorArm), cursor + host::Vector2d(0, kCursorArm)});
 }
 
-bool PictureRenderer::drawEntity(cairo_t* cr, const host::Entity& entity, bool highlighted, Summary& summary)
+Rgb PictureRenderer::colorOf(const host::Entity& entity, const Placement* placed) const
 {
+    if (placed != nullptr && !entity.color().isTrueColor &&
+        (entity.color().index == host::kColorByBlock ||
+         (entity.color().index == host::kColorByLayer && entity.layerId() == database_.layerZeroId())))
+        return placed->color;
+    return entityColor(entity, database_);
+}
+
+void PictureRenderer::usePen(cairo_t* cr, const host::Entity& entity, bool highlighted, const Placement* placed)
+{
+    const Rgb color = colorOf(entity, placed);
+    cairo_set_source_rgb(cr, color.red, color.green, color.blue);
+    cairo_set_line_width(cr, lineWidthPixels(entity, database_) + (highlighted ? 1.0 : 0.0));
+    cairo_set_dash(cr, kHighlightDash, highlighted ? static_cast<int>(std::size(kHighlightDash)) : 0, 0.0);
+}
+
+bool PictureRenderer::drawReference(cairo_t* cr, const host::BlockReference& reference, bool highlighted,
+                                    Summary& summary, const Placement* outer)
+{
+    const host::BlockTableRecord* block = blockOf(database_, reference.blockTableRecord());
+    const int depth = outer != nullptr ? outer->depth + 1 : 0;
+    if (block == nullptr || depth > kMaxBlockNesting)
+        return false;
+    for (const Placement* around = outer; around != nullptr; around = around->outer)
+        if (around->block == reference.blockTableRecord())
+            return false;
+    const Placement inner{outer != nullptr ? outer->transform * reference.blockTransform() : reference.blockTransform(),
+                          colorOf(reference, outer), reference.blockTableRecord(), outer, depth};
+    for (const host::ObjectId id : block->entityIds()) {
+        const auto* member = dynamic_cast<const host::Entity*>(database_.peek(id));
+        // A definition shows in a reference only when its value is constant: the others are the attributes' part.
+        const auto* definition = dynamic_cast<const host::AttributeDefinition*>(member);
+        if (member == nullptr || !isShown(*member) || (definition != nullptr && !definition->isConstant()))
+            continue;
+        usePen(cr, *member, highlighted, &inner);
+        if (!drawEntity(cr, *member, highlighted, summary, &inner))
+            ++summary.skipped[member->typeName()];
+    }
+    // The attributes stand where the reference does.
+    for (const host::ObjectId id : reference.attributeIds()) {
+        const auto* attribute = dynamic_cast<const host::Attribute*>(database_.peek(id));
+        if (attribute == nullptr || attribute->isInvisible() || !isShown(*attribute))
+            continue;
+        usePen(cr, *attribute, highlighted, &inner);
+        drawEntity(cr, *attribute, highlighted, summary, outer);
+    }
+    return true;
+}
+
+bool PictureRenderer::drawEntity(cairo_t* cr, const host::Entity& entity, bool highlighted, Summary& summary,
+                                 const Placement* placed)
+{
+    if (const auto* reference = dynamic_cast<const host::BlockReference*>(&entity))
+        return drawReference(cr, *reference, highlighted, summary, placed);
     std::vector<host::TextRun> runs;
     if (const auto* text = dynamic_cast<const host::Text*>(&entity))
         runs = text->layout();
     else if (const auto* mtext = dynamic_cast<const host::MText*>(&entity))
         runs = mtext->layout();
     if (!runs.empty() || dynamic_cast<const host::Text*>(&entity) != nullptr) {
+        // Laid out where the entity is (with its style's fonts), then placed.
+        if (placed != nullptr)
+            runs = placedRuns(std::move(runs), placed->transform);
         paintText(cr, window_, runs, summary.problem);
         if (highlighted)
-            boxAround(cr, window_, entity);
+            boxAround(cr, window_, host::textExtents(runs));
         return true;
     }
-    if (const auto* point = dynamic_cast<const host::PointEntity*>(&entity)) {
+    std::unique_ptr<host::Entity> copy;
+    if (placed != nullptr && entity.getTransformedCopy(placed->transform, copy) != host::ErrorStatus::eOk)
+        return false; // a member that cannot take the placement (a circle scaled unevenly)
+    const host::Entity& shown = copy != nullptr ? *copy : entity;
+    if (const auto* point = dynamic_cast<const host::PointEntity*>(&shown)) {
         const host::Point2d at = window_.toPixels(point->position());
         cairo_new_path(cr);
         cairo_arc(cr, at.x, at.y, kPointDotRadius, 0, 2 * host::kPi);
         cairo_fill(cr);
         if (highlighted)
-            boxAround(cr, window_, entity);
+            boxAround(cr, window_, extentsOf(shown));
         return true;
     }
-    if (dynamic_cast<const host::LightweightPolyline*>(&entity) != nullptr ||
-        dynamic_cast<const host::Polyline2d*>(&entity) != nullptr) {
-        drawPolyline(cr, entity, highlighted);
+    if (dynamic_cast<const host::LightweightPolyline*>(&shown) != nullptr ||
+        dynamic_cast<const host::Polyline2d*>(&shown) != nullptr) {
+        drawPolyline(cr, shown, highlighted);
         return true;
     }
-    if (const auto* curve = dynamic_cast<const host::Curve*>(&entity)) {
+    if (const auto* curve = dynamic_cast<const host::Curve*>(&shown)) {
         std::shared_ptr<const host::SpaceCurve> geometry;
         if (curve->getSpaceCurve(geometry) != host::ErrorStatus::eOk)
             return false;

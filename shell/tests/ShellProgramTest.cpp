@@ -61,6 +61,37 @@ protected:
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// A PNG the program wrote, read back.
+class Png {
+public:
+    explicit Png(const std::string& path) : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
+    ~Png() { cairo_surface_destroy(surface_); }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    bool ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(surface_); }
+    int height() const { return cairo_image_surface_get_height(surface_); }
+    bool paper(int column, int row) const
+    {
+        const unsigned char* data = cairo_image_surface_get_data(surface_);
+        const int stride = cairo_image_surface_get_stride(surface_);
+        return (*reinterpret_cast<const std::uint32_t*>(data + row * stride + column * 4) & 0xFFFFFF) == 0xFFFFFF;
+    }
+
+private:
+    cairo_surface_t* surface_;
+};
+
+// The pixel pointToPixels answered in the output.
+std::pair<int, int> answeredPixel(const std::string& output)
+{
+    std::smatch m;
+    if (!std::regex_search(output, m, std::regex("column = (\\d+)\n  row = (\\d+)")))
+        return {-1, -1};
+    return {std::stoi(m[1]), std::stoi(m[2])};
+}
+
 TEST_F(ShellProgram, ScriptsRunServicesAndPrintTheirResults)
 {
     const Outcome r = run("", "# a comment\n"
@@ -140,21 +171,15 @@ TEST_F(ShellProgram, PicturesShowWhatPixelsSay)
                           "zoom e\n"
                           "pointToPixels 3500050,500000\n");
     ASSERT_EQ(r.status, 0) << r.output;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.output, m, std::regex("column = (\\d+)\n  row = (\\d+)"))) << r.output;
-    const int column = std::stoi(m[1]), row = std::stoi(m[2]);
-    cairo_surface_t* png = cairo_image_surface_create_from_png(file("p.png").c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(cairo_image_surface_get_width(png), 320);
-    EXPECT_EQ(cairo_image_surface_get_height(png), 200);
-    const unsigned char* data = cairo_image_surface_get_data(png);
-    const int stride = cairo_image_surface_get_stride(png);
-    const auto paper = [&](int c, int r) {
-        return (*reinterpret_cast<const std::uint32_t*>(data + r * stride + c * 4) & 0xFFFFFF) == 0xFFFFFF;
-    };
-    EXPECT_FALSE(paper(column, row) && paper(column, row - 1) && paper(column, row + 1)) << column << "," << row;
-    EXPECT_TRUE(paper(column, row - 8) || paper(column, row + 8));
-    cairo_surface_destroy(png);
+    const auto [column, row] = answeredPixel(r.output);
+    ASSERT_GE(column, 0) << r.output;
+    const Png png(file("p.png"));
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.width(), 320);
+    EXPECT_EQ(png.height(), 200);
+    EXPECT_FALSE(png.paper(column, row) && png.paper(column, row - 1) && png.paper(column, row + 1))
+        << column << "," << row;
+    EXPECT_TRUE(png.paper(column, row - 8) || png.paper(column, row + 8));
     std::ifstream svg(file("p.svg"));
     std::string head(200, '\0');
     svg.read(head.data(), 200);
@@ -180,6 +205,24 @@ TEST_F(ShellProgram, FilesAndOptionsThatCannotBeUsed)
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_TRUE(contains(r.output, "usage: orvex-cad")) << bad << "\n" << r.output;
     }
+}
+
+// The sample site drawing opened: its block references are drawn, none is left out; a line of the title block,
+// which only the block holds, is ink where pointToPixels says it is.
+TEST_F(ShellProgram, TheSampleSiteShowsItsBlockReferences)
+{
+    ASSERT_EQ(run("--write-sample " + file("site.dxf")).status, 0);
+    const Outcome r =
+        run("--size 800x450 --png " + file("site.png") + " " + file("site.dxf"), "pointToPixels 3500265,499964\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(contains(r.output, "entities drawn")) << r.output;
+    EXPECT_FALSE(contains(r.output, "not drawn")) << r.output;
+    const auto [column, row] = answeredPixel(r.output);
+    ASSERT_GE(column, 0) << r.output;
+    const Png png(file("site.png"));
+    ASSERT_TRUE(png.ok());
+    EXPECT_FALSE(png.paper(column, row) && png.paper(column, row - 1) && png.paper(column, row + 1))
+        << column << "," << row;
 }
 
 // The sample site the README's main job draws: every line runs.

@@ -1,6 +1,7 @@
 #include "terrain/database/Blocks.h"
 
 #include "terrain/core/HostCallsBlocks.h"
+#include "terrain/core/HostCallsFiles.h"
 #include "terrain/core/HostCallsTables.h"
 #include "terrain/core/Results.h"
 #include "terrain/database/DatabaseConstants.h"
@@ -45,17 +46,22 @@ std::optional<EntityId> blockNamed(const Drawing& drawing, const std::string& na
     return id;
 }
 
-int place(EntityId block, const Point3& position, const host::Vector3d& scale, double rotation, EntityId& id)
+int place(const Drawing& drawing, EntityId block, const Point3& position, const host::Vector3d& scale, double rotation,
+          EntityId& id)
 {
-    return detail::deliver(detail::appendReference(Drawing(), block, toHost(position), scale, rotation), id);
+    return detail::deliver(detail::appendReference(drawing, block, toHost(position), scale, rotation), id);
 }
 
-int insertNamed(const std::string& name, const Point3& position, const host::Vector3d& scale, double rotation,
-                EntityId& id)
+// The block of that name; when the drawing lacks it, the drawing file at `path` loaded as that block first.
+int insertNamed(const std::string& path, const std::string& name, const Point3& position, const host::Vector3d& scale,
+                double rotation, EntityId& id)
 {
     id = EntityId();
-    const std::optional<EntityId> block = blockNamed(Drawing(), name);
-    return block ? place(*block, position, scale, rotation, id) : 0;
+    const Drawing drawing;
+    std::optional<EntityId> block = blockNamed(drawing, name);
+    if (!block)
+        block = detail::loadDrawingAsBlock(drawing, path, name);
+    return block ? place(drawing, *block, position, scale, rotation, id) : 0;
 }
 
 std::vector<EntityId> idsOf(const IdArray& ids)
@@ -80,31 +86,31 @@ void blockNamesOther(TextList& names)
 
 int blockId(std::string name, EntityId& id) { return detail::deliver(blockNamed(Drawing(), name), id); }
 
-int insertBlock(std::string, std::string name, Point3 position, double scale, double rotation, EntityId& id)
+int insertBlock(std::string path, std::string name, Point3 position, double scale, double rotation, EntityId& id)
 {
-    return insertNamed(name, position, {scale, scale, scale}, rotation, id);
+    return insertNamed(path, name, position, {scale, scale, scale}, rotation, id);
 }
 
-int insertBlockAt2d(std::string, std::string name, Point2 position, double scale, double rotation, EntityId& id)
+int insertBlockAt2d(std::string path, std::string name, Point2 position, double scale, double rotation, EntityId& id)
 {
-    return insertNamed(name, Point3(position.x, position.y, 0.0), {scale, scale, scale}, rotation, id);
+    return insertNamed(path, name, Point3(position.x, position.y, 0.0), {scale, scale, scale}, rotation, id);
 }
 
-int insertBlockScaled(std::string, std::string name, Point3 position, double xScale, double yScale, double rotation,
-                      EntityId& id)
+int insertBlockScaled(std::string path, std::string name, Point3 position, double xScale, double yScale,
+                      double rotation, EntityId& id)
 {
-    return insertNamed(name, position, {xScale, yScale, 1.0}, rotation, id);
+    return insertNamed(path, name, position, {xScale, yScale, 1.0}, rotation, id);
 }
 
 int placeBlockReference(EntityId block, Point3 position, double scale, double rotation, EntityId& id)
 {
-    return place(block, position, {scale, scale, scale}, rotation, id);
+    return place(Drawing(), block, position, {scale, scale, scale}, rotation, id);
 }
 
 int placeBlockReferenceScaled(EntityId block, Point3 position, double xScale, double yScale, double rotation,
                               EntityId& id)
 {
-    return place(block, position, {xScale, yScale, 1.0}, rotation, id);
+    return place(Drawing(), block, position, {xScale, yScale, 1.0}, rotation, id);
 }
 
 int blockNameOf(EntityId reference, std::string& name)

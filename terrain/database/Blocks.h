@@ -18,7 +18,8 @@ TERRAIN_API void blockNamesOther(TextList& names);
 TERRAIN_API int blockId(std::string name, EntityId& id);
 
 // A reference to the block of that name at position, scale (s, s, s) and rotation, appended to model space. A block
-// that is not in the drawing is not loaded from `path` yet: that needs the host's drawing files, and gives 0.
+// that is not in the drawing is loaded from the drawing file at `path` first (as loadBlockFromFile); a file that
+// cannot be read gives 0, the reader's error on the command line.
 TERRAIN_API int insertBlock(std::string path, std::string name, Point3 position, double scale, double rotation,
                             EntityId& id);
 TERRAIN_API int insertBlockAt2d(std::string path, std::string name, Point2 position, double scale, double rotation,

@@ -17,6 +17,7 @@ struct CodecTable {
         addCircularCodecs(codecs);
         addPolylineCodecs(codecs);
         addTextCodecs(codecs);
+        addBlockCodecs(codecs);
         addHatchCodecs(codecs);
         addRegionCodecs(codecs);
         for (const EntityCodec& c : codecs) {

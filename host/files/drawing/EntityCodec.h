@@ -20,7 +20,8 @@ struct EntityCodec {
     std::string_view dxfType;
     std::type_index hostType;
     // The entity of the object, or null when the object is a variant the host has no kind for (a polygon mesh, a
-    // spline-fit polyline): it is then kept as it is. Null for a second entry of the same DXF type.
+    // spline-fit polyline): it is then kept as it is. Null for a second entry of the same DXF type, and for a kind
+    // read only as a member of another's sequence (an attribute).
     std::unique_ptr<Entity> (*read)(ObjectReader& reader, ReadContext& context);
     // The entity's own subclasses, after the common part.
     void (*write)(const Entity& entity, ObjectBuilder& out, WriteContext& context);
@@ -44,6 +45,7 @@ void addLinearCodecs(std::vector<EntityCodec>& table);
 void addCircularCodecs(std::vector<EntityCodec>& table);
 void addPolylineCodecs(std::vector<EntityCodec>& table);
 void addTextCodecs(std::vector<EntityCodec>& table);
+void addBlockCodecs(std::vector<EntityCodec>& table);
 void addHatchCodecs(std::vector<EntityCodec>& table);
 void addRegionCodecs(std::vector<EntityCodec>& table);
 

@@ -139,6 +139,8 @@ EntityRead readEntity(const DxfObject& object, ReadContext& context)
         read.entity = std::make_unique<ProxyEntity>(std::string(object.type));
     read.paperSpace = readEntityProperties(reader, *read.entity, context);
     if (proxy) {
+        if (object.type == "ATTRIB")
+            context.notes().add(object.line, "an ATTRIB that follows no block reference is kept as it is");
         read.entity->setKeptData(keptOfProxy(reader));
         return read;
     }
@@ -173,6 +175,16 @@ DxfObject writeEntity(const Entity& entity, std::uint64_t owner, bool paperSpace
                 reframed(member, context.claimHandle(member.handle()), entity.handle(), context.doc()));
     }
     return written;
+}
+
+DxfObject writeSequenceEnd(const Entity& owner, WriteContext& context)
+{
+    ObjectBuilder end(context.doc(), "SEQEND");
+    end.handle(context.partHandle(owner, "SEQEND"))
+        .owner(owner.handle())
+        .subclass("AcDbEntity")
+        .text(8, context.nameOf(owner.layerId()));
+    return context.finish(end, owner);
 }
 
 void takeFileHandle(const DxfObject& object, ObjectId id, ReadContext& context)

@@ -30,6 +30,9 @@ void writeEntityProperties(ObjectBuilder& out, const Entity& entity, std::uint64
 // The DXF object of an entity owned by the object of handle `owner`, with the objects that follow it.
 DxfObject writeEntity(const Entity& entity, std::uint64_t owner, bool paperSpace, WriteContext& context);
 
+// The SEQEND that closes the objects following `owner`'s (a polyline's vertices, a block reference's attributes).
+DxfObject writeSequenceEnd(const Entity& owner, WriteContext& context);
+
 // After an entity read by readEntity is in the database: gives it and the objects it made from the file's sequence
 // the file's handles. DxfError when the file gives one handle twice.
 void takeFileHandles(const DxfObject& object, const Entity& entity, ObjectId id, ReadContext& context);

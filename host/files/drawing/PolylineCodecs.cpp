@@ -195,12 +195,7 @@ void writeVertices(const Polyline& polyline, std::vector<DxfObject>& sequence, W
         fields(out, polyline, *vertex);
         sequence.push_back(context.finish(out, *vertex));
     }
-    ObjectBuilder end(context.doc(), "SEQEND");
-    end.handle(context.partHandle(polyline, "SEQEND"))
-        .owner(owner)
-        .subclass("AcDbEntity")
-        .text(8, context.nameOf(polyline.layerId()));
-    sequence.push_back(context.finish(end, polyline));
+    sequence.push_back(writeSequenceEnd(polyline, context));
 }
 
 void write2dVertex(ObjectBuilder& out, const Polyline2d& polyline, const Vertex2d& vertex)

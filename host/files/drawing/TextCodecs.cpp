@@ -7,6 +7,7 @@
 #include "host/entities/Text.h"
 #include "host/files/drawing/EntityCodec.h"
 #include "host/files/drawing/PlaneCoordinates.h"
+#include "host/files/drawing/TextFields.h"
 
 #include <cmath>
 
@@ -25,61 +26,15 @@ constexpr std::size_t kTextChunk = 250;
 std::unique_ptr<Entity> readText(ObjectReader& reader, ReadContext& context)
 {
     auto text = std::make_unique<Text>();
-    FieldReader f = reader.subclass("AcDbText");
-    FieldReader second = reader.subclass("AcDbText", 1);
-    FieldReader& vertical = reader.hasSubclass("AcDbText", 1) ? second : f;
-    f.check(text->setNormal(f.normal()), f.span().find(210), "the extrusion direction");
-    f.keepExactPoint(210, Point3d() + text->normal());
-    const Point3d position = f.point(10);
-    text->setPosition(planeToWorld(position, text->normal()));
-    f.keepExactPoint(10, worldToPlane(text->position(), text->normal()));
-    const Tag* height = f.take(40);
-    f.check(text->setHeight(height ? height->asReal() : 0.0), height, "the height (group 40)");
-    text->setTextString(std::string(f.text(1)));
-    text->setRotation(radiansOfDegrees(f.optionalReal(50, 0.0)));
-    f.keepExactDegrees(50, text->rotation());
-    f.check(text->setWidthFactor(f.optionalReal(41, 1.0)), f.span().find(41), "the width factor");
-    text->setOblique(radiansOfDegrees(f.optionalReal(51, 0.0)));
-    f.keepExactDegrees(51, text->oblique());
-    if (const Tag* style = f.optionalText(7, "Standard"))
-        text->setTextStyle(context.textStyle(style->value, *style));
-    const std::int64_t horizontal = f.optionalInteger(72, 0);
-    const std::int64_t verticalMode = vertical.optionalInteger(73, 0);
-    const bool middle = horizontal == kMiddle;
-    const bool stretched = horizontal == kAligned || horizontal == kFit;
-    f.check(text->setHorizontalMode(middle      ? kCentre
-                                    : stretched ? 0
-                                                : static_cast<int>(horizontal)),
-            f.span().find(72), "the horizontal alignment");
-    f.check(text->setVerticalMode(middle ? kVerticalMiddle : static_cast<int>(verticalMode)), vertical.span().find(73),
-            "the vertical alignment");
-    if (middle || stretched) {
-        f.keepExactInteger(72, text->horizontalMode());
-        vertical.take(73);
-        vertical.keepExactInteger(73, text->verticalMode());
-        vertical.keepAbsent(73, text->verticalMode());
-    }
-    text->setAlignmentPoint(planeToWorld(f.optionalPoint(11, position), text->normal()));
-    f.keepExactPoint(11, worldToPlane(text->alignmentPoint(), text->normal()));
+    FieldReader vertical = reader.subclass("AcDbText", reader.hasSubclass("AcDbText", 1) ? 1 : 0);
+    readTextFields(reader, context, *text, vertical, 73);
     return text;
 }
 
 void writeText(const Entity& entity, ObjectBuilder& out, WriteContext& context)
 {
     const auto& text = static_cast<const Text&>(entity);
-    const Vector3d& normal = text.normal();
-    out.subclass("AcDbText");
-    fields::point(out, 10, worldToPlane(text.position(), normal));
-    out.real(40, text.height()).text(1, text.textString());
-    fields::optionalDegrees(out, 50, text.rotation());
-    fields::optionalReal(out, 41, text.widthFactor(), 1.0);
-    fields::optionalDegrees(out, 51, text.oblique());
-    if (text.textStyle() != context.database().standardTextStyleId())
-        out.text(7, context.nameOf(text.textStyle()));
-    fields::optionalInteger(out, 72, text.horizontalMode(), 0);
-    if (text.horizontalMode() != 0 || text.verticalMode() != 0 || text.alignmentPoint() != text.position())
-        fields::point(out, 11, worldToPlane(text.alignmentPoint(), normal));
-    fields::normal(out, normal);
+    writeTextFields(text, out, context);
     out.subclass("AcDbText");
     fields::optionalInteger(out, 73, text.verticalMode(), 0);
 }
@@ -156,6 +111,62 @@ void writeMText(const Entity& entity, ObjectBuilder& out, WriteContext& context)
 }
 
 } // namespace
+
+void readTextFields(ObjectReader& reader, ReadContext& context, Text& text, FieldReader& vertical, int verticalCode)
+{
+    FieldReader f = reader.subclass("AcDbText");
+    f.check(text.setNormal(f.normal()), f.span().find(210), "the extrusion direction");
+    f.keepExactPoint(210, Point3d() + text.normal());
+    const Point3d position = f.point(10);
+    f.check(text.setPosition(planeToWorld(position, text.normal())), f.span().find(10), "the position");
+    f.keepExactPoint(10, worldToPlane(text.position(), text.normal()));
+    const Tag* height = f.take(40);
+    f.check(text.setHeight(height ? height->asReal() : 0.0), height, "the height (group 40)");
+    text.setTextString(std::string(f.text(1)));
+    f.check(text.setRotation(radiansOfDegrees(f.optionalReal(50, 0.0))), f.span().find(50), "the rotation");
+    f.keepExactDegrees(50, text.rotation());
+    f.check(text.setWidthFactor(f.optionalReal(41, 1.0)), f.span().find(41), "the width factor");
+    f.check(text.setOblique(radiansOfDegrees(f.optionalReal(51, 0.0))), f.span().find(51), "the oblique angle");
+    f.keepExactDegrees(51, text.oblique());
+    if (const Tag* style = f.optionalText(7, "Standard"))
+        text.setTextStyle(context.textStyle(style->value, *style));
+    const std::int64_t horizontal = f.optionalInteger(72, 0);
+    const std::int64_t verticalMode = vertical.optionalInteger(verticalCode, 0);
+    const bool middle = horizontal == kMiddle;
+    const bool stretched = horizontal == kAligned || horizontal == kFit;
+    f.check(text.setHorizontalMode(middle      ? kCentre
+                                   : stretched ? 0
+                                               : static_cast<int>(horizontal)),
+            f.span().find(72), "the horizontal alignment");
+    f.check(text.setVerticalMode(middle ? kVerticalMiddle : static_cast<int>(verticalMode)),
+            vertical.span().find(verticalCode), "the vertical alignment");
+    if (middle || stretched) {
+        f.keepExactInteger(72, text.horizontalMode());
+        vertical.take(verticalCode);
+        vertical.keepExactInteger(verticalCode, text.verticalMode());
+        vertical.keepAbsent(verticalCode, text.verticalMode());
+    }
+    f.check(text.setAlignmentPoint(planeToWorld(f.optionalPoint(11, position), text.normal())), f.span().find(11),
+            "the alignment point");
+    f.keepExactPoint(11, worldToPlane(text.alignmentPoint(), text.normal()));
+}
+
+void writeTextFields(const Text& text, ObjectBuilder& out, WriteContext& context)
+{
+    const Vector3d& normal = text.normal();
+    out.subclass("AcDbText");
+    fields::point(out, 10, worldToPlane(text.position(), normal));
+    out.real(40, text.height()).text(1, text.textString());
+    fields::optionalDegrees(out, 50, text.rotation());
+    fields::optionalReal(out, 41, text.widthFactor(), 1.0);
+    fields::optionalDegrees(out, 51, text.oblique());
+    if (text.textStyle() != context.database().standardTextStyleId())
+        out.text(7, context.nameOf(text.textStyle()));
+    fields::optionalInteger(out, 72, text.horizontalMode(), 0);
+    if (text.horizontalMode() != 0 || text.verticalMode() != 0 || text.alignmentPoint() != text.position())
+        fields::point(out, 11, worldToPlane(text.alignmentPoint(), normal));
+    fields::normal(out, normal);
+}
 
 void addTextCodecs(std::vector<EntityCodec>& table)
 {

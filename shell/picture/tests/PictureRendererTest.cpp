@@ -1,8 +1,11 @@
 #include "shell/picture/PictureRenderer.h"
 
 #include "host/application/Application.h"
+#include "host/database/BlockTable.h"
 #include "host/database/LayerTable.h"
 #include "host/entities/Append.h"
+#include "host/entities/AttributeDefinition.h"
+#include "host/entities/BlockReference.h"
 #include "host/entities/Circle.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/Line.h"
@@ -213,6 +216,90 @@ TEST_P(PictureTest, MarksLayersAndColours)
     }
     EXPECT_EQ(indexColor(7), (Rgb{0, 0, 0}));
     EXPECT_EQ(indexColor(10), (Rgb{1, 0, 0})); // the hue wheel starts at red
+}
+
+// A block's entities show where a reference places them: moved, scaled and turned, a nested reference's with
+// them; ByBlock and layer-0 members in the reference's colour, others in their own. Its visible attributes show
+// where they stand; hidden ones and the block's own attribute definitions do not.
+TEST_P(PictureTest, BlockReferencesShowTheirBlockPlaced)
+{
+    auto makeBlock = [&](const std::string& name, std::vector<std::unique_ptr<host::Entity>> members) {
+        host::ObjectPtr<host::BlockTable> blocks;
+        EXPECT_EQ(db().openObject(blocks, db().blockTableId(), host::OpenMode::Write), host::ErrorStatus::eOk);
+        auto record = std::make_unique<host::BlockTableRecord>();
+        record->setName(name);
+        for (std::unique_ptr<host::Entity>& member : members) {
+            host::ObjectId ignored;
+            EXPECT_EQ(host::appendEntity(*record, member, ignored), host::ErrorStatus::eOk);
+        }
+        host::ObjectId id;
+        EXPECT_EQ(blocks->add(record, id), host::ErrorStatus::eOk);
+        return id;
+    };
+    std::vector<std::unique_ptr<host::Entity>> dot;
+    auto circle = std::make_unique<host::Circle>(host::Point3d(0, 0, 0), host::Vector3d::zAxis(), 2.0);
+    circle->setColorIndex(host::kColorByBlock);
+    dot.push_back(std::move(circle));
+    const host::ObjectId dotBlock = makeBlock("DOT", std::move(dot));
+    std::vector<std::unique_ptr<host::Entity>> mark;
+    mark.push_back(std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(20, 0, 0)));
+    auto green = std::make_unique<host::Line>(host::Point3d(0, 0, 0), host::Point3d(0, 10, 0));
+    green->setColorIndex(3);
+    mark.push_back(std::move(green));
+    mark.push_back(std::make_unique<host::BlockReference>(host::Point3d(20, 0, 0), dotBlock));
+    auto definition = std::make_unique<host::AttributeDefinition>();
+    definition->setTag("TAG");
+    definition->setTextString("DEFAULT");
+    definition->setPosition({0, -20, 0});
+    definition->setHeight(5);
+    mark.push_back(std::move(definition));
+    const host::ObjectId markBlock = makeBlock("MARK", std::move(mark));
+
+    // Red, three times the size: the block's line along row 100 from column 99 to 159, the green line up column 99
+    // to row 70, the dot (radius 6) around column 159.
+    auto big = std::make_unique<host::BlockReference>(at(-100.5, 49.5), markBlock);
+    big->setScaleFactors({3, 3, 3});
+    big->setColorIndex(1);
+    add(std::move(big));
+    // Blue, twice the size, turned a quarter: the line up column 250 from row 200 to row 160; a shown and a hidden
+    // attribute.
+    auto turned = std::make_unique<host::BlockReference>(at(50.5, -50.5), markBlock);
+    turned->setScaleFactors({2, 2, 2});
+    turned->setRotation(host::kPi / 2);
+    turned->setColorIndex(5);
+    auto attribute = [&](const std::string& value, const host::Point3d& position, bool invisible) {
+        auto made = std::make_unique<host::Attribute>();
+        made->setTag("TAG");
+        made->setTextString(value);
+        made->setPosition(position);
+        made->setHeight(10);
+        made->setInvisible(invisible);
+        host::ObjectId ignored;
+        EXPECT_EQ(turned->appendAttribute(made, ignored), host::ErrorStatus::eOk);
+    };
+    attribute("H", at(100, -120), false);
+    attribute("HIDDEN", at(-120, -120), true);
+    add(std::move(turned));
+    const Picture p = render();
+    EXPECT_EQ(p.summary.drawn, 2);
+    EXPECT_TRUE(p.summary.skipped.empty());
+
+    for (int column : {101, 130, 150})
+        EXPECT_TRUE(p.isInk(column, 100, 0xFF0000)) << "the placed line at column " << column;
+    for (int row : {97, 85, 72})
+        EXPECT_TRUE(p.isInk(99, row, 0x00FF00)) << "the placed green line at row " << row;
+    EXPECT_TRUE(p.isPaper(99, 66)) << "beyond the green line's end";
+    for (const auto& [dc, dr] : {std::pair<int, int>{6, 0}, {0, -6}, {0, 6}})
+        EXPECT_TRUE(p.isInk(159 + dc, 100 + dr, 0xFF0000)) << "the nested dot at " << dc << "," << dr;
+    EXPECT_TRUE(p.isPaper(159, 103) && p.isPaper(175, 100)) << "inside the dot, beyond it";
+    for (int row : {198, 180, 162})
+        EXPECT_TRUE(p.isInk(250, row, 0x0000FF)) << "the turned line at row " << row;
+    EXPECT_TRUE(p.isPaper(250, 150) && p.isPaper(270, 200)) << "the turned line does not lie along its row";
+    // The definition (its default text would stand at rows 140 to 155 from column 99) is not drawn.
+    EXPECT_TRUE(p.inkBox(100, 135, 160, 158).isEmpty());
+    // The shown attribute's ink near column 300, row 270; the hidden one's place is paper.
+    EXPECT_FALSE(p.inkBox(298, 255, 312, 272).isEmpty());
+    EXPECT_TRUE(p.inkBox(78, 255, 150, 272).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(OriginAndSurvey, PictureTest,

@@ -1,6 +1,11 @@
 // The sample site as our own reader sees it: what a surveyor's drawing holds, consistent with itself.
 #include "shell/samples/SiteDrawing.h"
 
+#include "host/database/BlockTable.h"
+#include "host/entities/AttributeDefinition.h"
+#include "host/entities/BlockReference.h"
+#include "host/entities/ProxyEntity.h"
+#include "host/files/drawing/DrawingFile.h"
 #include "host/files/dxf/DxfReader.h"
 #include "host/files/dxf/DxfWriter.h"
 
@@ -146,6 +151,41 @@ TEST_F(SiteDrawing, BlocksCarryTheirAttributes)
             tags.insert(textOf(a, 2));
         }
         EXPECT_EQ(tags, definitions[block]) << block;
+    }
+    EXPECT_EQ(references, (std::map<std::string, int>{{"BM", 2}, {"SPOT", 12}, {"TITLE", 1}}));
+}
+
+// Read by the host's drawing files, the references are the host's block references, each with an attribute for
+// every definition of its block, and nothing of them is kept aside.
+TEST_F(SiteDrawing, ComesBackAsTheHostsBlockReferences)
+{
+    const host::dxf::DrawingRead read = host::dxf::readDrawingText(host::dxf::writeDxf(siteDrawing()));
+    EXPECT_TRUE(read.notes.empty()) << read.notes.front();
+    const host::Database& db = *read.database;
+    auto entitiesOf = [&](host::ObjectId block) {
+        std::vector<const host::Entity*> out;
+        for (host::ObjectId id : static_cast<const host::BlockTableRecord&>(*db.peek(block)).entityIds())
+            out.push_back(static_cast<const host::Entity*>(db.peek(id)));
+        return out;
+    };
+    std::map<std::string, int> references;
+    for (const host::Entity* entity : entitiesOf(db.modelSpaceId())) {
+        EXPECT_EQ(dynamic_cast<const host::ProxyEntity*>(entity), nullptr) << entity->typeName();
+        const auto* reference = dynamic_cast<const host::BlockReference*>(entity);
+        if (reference == nullptr)
+            continue;
+        const auto& block = static_cast<const host::BlockTableRecord&>(*db.peek(reference->blockTableRecord()));
+        ++references[block.name()];
+        std::set<std::string> defined, carried;
+        for (const host::Entity* member : entitiesOf(reference->blockTableRecord()))
+            if (const auto* definition = dynamic_cast<const host::AttributeDefinition*>(member))
+                defined.insert(definition->tag());
+        for (host::ObjectId id : reference->attributeIds()) {
+            const auto& attribute = static_cast<const host::Attribute&>(*db.peek(id));
+            carried.insert(attribute.tag());
+            EXPECT_FALSE(attribute.textString().empty()) << attribute.tag();
+        }
+        EXPECT_EQ(carried, defined) << block.name();
     }
     EXPECT_EQ(references, (std::map<std::string, int>{{"BM", 2}, {"SPOT", 12}, {"TITLE", 1}}));
 }

@@ -11,6 +11,8 @@
 #include "host/database/ViewTable.h"
 #include "host/entities/Append.h"
 #include "host/entities/Arc.h"
+#include "host/entities/AttributeDefinition.h"
+#include "host/entities/BlockReference.h"
 #include "host/entities/Circle.h"
 #include "host/entities/Ellipse.h"
 #include "host/entities/LightweightPolyline.h"
@@ -26,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host::dxf::testing {
 
@@ -58,6 +61,82 @@ inline ObjectId append(Database& db, std::unique_ptr<Entity> entity, ObjectId la
     ObjectId id;
     EXPECT_EQ(appendToModelSpace(db, entity, id), ErrorStatus::eOk);
     return id;
+}
+
+// A block of that name and origin holding the entities.
+inline ObjectId addBlock(Database& db, const std::string& name, const Point3d& origin,
+                         std::vector<std::unique_ptr<Entity>> entities)
+{
+    auto record = named<BlockTableRecord>(name);
+    record->setOrigin(origin);
+    const ObjectId id = addRecord(db, db.blockTableId(), std::move(record));
+    ObjectPtr<BlockTableRecord> block;
+    EXPECT_EQ(db.openObject(block, id, OpenMode::Write), ErrorStatus::eOk);
+    for (std::unique_ptr<Entity>& entity : entities) {
+        ObjectId ignored;
+        EXPECT_EQ(appendEntity(*block, entity, ignored), ErrorStatus::eOk);
+    }
+    return id;
+}
+
+template <class Tagged>
+std::unique_ptr<Tagged> tagged(const std::string& tag, const std::string& text, const Point3d& at, double height)
+{
+    auto made = std::make_unique<Tagged>();
+    made->setTag(tag);
+    made->setTextString(text);
+    made->setPosition(at);
+    made->setAlignmentPoint(at);
+    made->setHeight(height);
+    return made;
+}
+
+// A spot height: a dot (a block of its own, so the spot nests it), a tick, its level shown and its number hidden.
+inline void addSpotHeights(Database& db, ObjectId layer)
+{
+    std::vector<std::unique_ptr<Entity>> dot;
+    dot.push_back(std::make_unique<Circle>(Point3d(0, 0, 0), Vector3d::zAxis(), 0.25));
+    const ObjectId dotBlock = addBlock(db, "DOT", Point3d(), std::move(dot));
+    std::vector<std::unique_ptr<Entity>> spot;
+    spot.push_back(std::make_unique<BlockReference>(Point3d(1, 0, 0), dotBlock));
+    spot.push_back(std::make_unique<Line>(Point3d(1, 0, 0), Point3d(1.5, 0.5, 0)));
+    auto level = tagged<AttributeDefinition>("ELEV", "0.00", {1.6, 0.1, 0}, 0.5);
+    level->setPrompt("Level");
+    level->setVerifiable(true);
+    spot.push_back(std::move(level));
+    auto number = tagged<AttributeDefinition>("PT", "", {1.6, -0.6, 0}, 0.4);
+    number->setPrompt("\xE7\x82\xB9\xE5\x8F\xB7"); // 点号
+    number->setInvisible(true);
+    number->setPreset(true);
+    number->setFieldLength(8);
+    number->setHorizontalMode(1);
+    number->setVerticalMode(2);
+    number->setAlignmentPoint({2.0, -0.4, 0});
+    spot.push_back(std::move(number));
+    const ObjectId spotBlock = addBlock(db, "SPOT", Point3d(1, 0, 0), std::move(spot));
+
+    auto reference = std::make_unique<BlockReference>(Point3d(kSurveyX + 5, kSurveyY + 5, 0), spotBlock);
+    reference->setScaleFactors({2, 2, 2});
+    reference->setRotation(0.5);
+    reference->setLayer(layer);
+    auto shown = tagged<Attribute>("ELEV", "112.25", {kSurveyX + 6.2, kSurveyY + 5.3, 0}, 1.0);
+    shown->setRotation(0.5);
+    ObjectId ignored;
+    EXPECT_EQ(reference->appendAttribute(shown, ignored), ErrorStatus::eOk);
+    auto hidden = tagged<Attribute>("PT", "P-07 \xE7\x82\xB9", {kSurveyX + 6.2, kSurveyY + 4.1, 0}, 0.8);
+    hidden->setInvisible(true);
+    hidden->setFieldLength(8);
+    hidden->setHorizontalMode(1);
+    hidden->setVerticalMode(2);
+    hidden->setAlignmentPoint({kSurveyX + 7, kSurveyY + 4.4, 0});
+    EXPECT_EQ(reference->appendAttribute(hidden, ignored), ErrorStatus::eOk);
+    append(db, std::move(reference));
+    // Tilted, mirrored, without attributes.
+    auto tilted = std::make_unique<BlockReference>(Point3d(3, 4, 5), spotBlock);
+    tilted->setNormal({0, 0.6, 0.8});
+    tilted->setScaleFactors({1.5, -1.5, 1.5});
+    tilted->setRotation(4.0);
+    append(db, std::move(tilted));
 }
 
 // Every kind of entity and table record the host keeps.
@@ -172,6 +251,8 @@ inline std::unique_ptr<Database> sampleDatabase()
     note->setRotation(0.5);
     note->setTextStyle(songStyle);
     append(*db, std::move(note), contourLayer);
+
+    addSpotHeights(*db, contourLayer);
 
     ObjectPtr<BlockTableRecord> model;
     EXPECT_EQ(db->openObject(model, db->modelSpaceId(), OpenMode::Write), ErrorStatus::eOk);

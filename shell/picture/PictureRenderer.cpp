@@ -4,6 +4,7 @@
 #include "host/database/LayerTable.h"
 #include "host/entities/AttributeDefinition.h"
 #include "host/entities/Curve.h"
+#include "host/entities/Hatch.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/MText.h"
 #include "host/entities/PointEntity.h"
@@ -50,6 +51,63 @@ void fillPoints(cairo_t* cr, const std::vector<host::Point2d>& points)
     cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr);
+}
+
+// A hatch: a solid fill as its loops filled by the even-odd rule (islands stay paper, as the normal island style
+// draws them), a pattern as its lines and dots (which the host already keeps out of the islands); highlighted, the
+// loops are drawn dashed instead.
+void drawHatch(cairo_t* cr, const host::Hatch& hatch, bool highlighted, const PixelTracer& tracer)
+{
+    const host::Frame plane =
+        host::Frame::fromNormal(hatch.normal(), host::Point3d() + hatch.normal() * hatch.elevation());
+    std::vector<std::vector<host::Point2d>> loops;
+    for (int i = 0; i < hatch.numLoops(); ++i) {
+        host::HatchLoop loop;
+        if (hatch.getLoopAt(i, loop) != host::ErrorStatus::eOk)
+            continue;
+        std::vector<host::Point2d> points;
+        for (const host::Curve2d& piece : host::loopPieces(loop))
+            tracer.tracePiece(piece, plane, points);
+        if (!points.empty())
+            points.push_back(points.front());
+        loops.push_back(std::move(points));
+    }
+    if (highlighted) {
+        for (const std::vector<host::Point2d>& loop : loops)
+            strokePoints(cr, loop);
+        return;
+    }
+    if (hatch.isSolidFill()) {
+        cairo_new_path(cr);
+        for (const std::vector<host::Point2d>& loop : loops) {
+            if (loop.empty())
+                continue;
+            cairo_move_to(cr, loop.front().x, loop.front().y);
+            for (const host::Point2d& p : loop)
+                cairo_line_to(cr, p.x, p.y);
+            cairo_close_path(cr);
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        return;
+    }
+    std::vector<host::PatternPiece> pieces;
+    if (hatch.getPatternPieces(pieces) != host::ErrorStatus::eOk)
+        return;
+    const host::Viewport& window = tracer.window();
+    cairo_new_path(cr);
+    for (const host::PatternPiece& piece : pieces) {
+        const host::Point2d a = window.toPixels(plane.toWorld(host::Point3d(piece.start.x, piece.start.y, 0.0)));
+        const host::Point2d b = window.toPixels(plane.toWorld(host::Point3d(piece.end.x, piece.end.y, 0.0)));
+        if (piece.start == piece.end) {
+            cairo_move_to(cr, a.x + kPointDotRadius, a.y);
+            cairo_arc(cr, a.x, a.y, kPointDotRadius, 0, 2 * host::kPi);
+            continue;
+        }
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+    }
+    cairo_stroke(cr);
 }
 
 // A dashed box around the extents, a few pixels out.
@@ -246,6 +304,10 @@ bool PictureRenderer::drawEntity(cairo_t* cr, const host::Entity& entity, bool h
     if (dynamic_cast<const host::LightweightPolyline*>(&shown) != nullptr ||
         dynamic_cast<const host::Polyline2d*>(&shown) != nullptr) {
         drawPolyline(cr, shown, highlighted);
+        return true;
+    }
+    if (const auto* hatch = dynamic_cast<const host::Hatch*>(&shown)) {
+        drawHatch(cr, *hatch, highlighted, PixelTracer(window_));
         return true;
     }
     if (const auto* curve = dynamic_cast<const host::Curve*>(&shown)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing as a picture: every visible model-space entity drawn with Cairo into the drawing window's pixels (the
 // current view in a window of SCREENSIZE pixels), on white paper. Curves by their own geometry, polylines with
-// their widths and bulges, texts by the host's glyph outlines, points as dots, block references as their block's
+// their widths and bulges, texts by the host's glyph outlines, points as dots, hatches as fills or pattern lines,
+// block references as their block's
 // entities placed by the reference (nested ones too) with their visible attributes; highlighted entities dashed
 // (texts and points in a dashed box), undrawn ones left out. Linetypes are drawn continuous. A drag under way is drawn on
 // top: its preview dashed in the preview colour, the rubber band from its base, the cursor as a cross.

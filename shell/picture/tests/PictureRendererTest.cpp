@@ -7,6 +7,7 @@
 #include "host/entities/AttributeDefinition.h"
 #include "host/entities/BlockReference.h"
 #include "host/entities/Circle.h"
+#include "host/entities/Hatch.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/Line.h"
 #include "host/entities/MText.h"
@@ -221,6 +222,47 @@ TEST_P(PictureTest, MarksLayersAndColours)
 // A block's entities show where a reference places them: moved, scaled and turned, a nested reference's with
 // them; ByBlock and layer-0 members in the reference's colour, others in their own. Its visible attributes show
 // where they stand; hidden ones and the block's own attribute definitions do not.
+// A solid hatch fills its outline and leaves its island paper; a pattern hatch puts ink inside its loop only.
+TEST_P(PictureTest, HatchesFillTheirLoopsAndLeaveTheirIslands)
+{
+    const auto square = [&](double left, double bottom, double side) {
+        host::HatchLoop loop;
+        loop.type = host::kLoopPolyline;
+        const host::Point3d o = at(left, bottom);
+        loop.vertices = {{o.x, o.y}, {o.x + side, o.y}, {o.x + side, o.y + side}, {o.x, o.y + side}};
+        return loop;
+    };
+    auto solid = std::make_unique<host::Hatch>();
+    ASSERT_EQ(solid->setPattern(host::HatchPatternType::Predefined, "SOLID"), host::ErrorStatus::eOk);
+    ASSERT_EQ(solid->appendLoop(square(-150, -50, 100)), host::ErrorStatus::eOk); // columns 50-150, rows 100-200
+    ASSERT_EQ(solid->appendLoop(square(-120, -20, 40)), host::ErrorStatus::eOk);  // columns 80-120, rows 130-170
+    add(std::move(solid));
+    auto lines = std::make_unique<host::Hatch>();
+    ASSERT_EQ(lines->setPattern(host::HatchPatternType::UserDefined, ""), host::ErrorStatus::eOk);
+    ASSERT_EQ(lines->setPatternSpace(10.0), host::ErrorStatus::eOk);
+    ASSERT_EQ(lines->appendLoop(square(20, -50, 100)), host::ErrorStatus::eOk); // columns 220-320, rows 100-200
+    add(std::move(lines));
+    const Picture p = render();
+    EXPECT_EQ(p.summary.drawn, 2);
+    for (const auto& [column, row] : {std::pair{55, 105}, {145, 195}, {100, 115}, {65, 150}})
+        EXPECT_TRUE(p.isInk(column, row)) << "filled at " << column << "," << row;
+    for (const auto& [column, row] : {std::pair{100, 150}, {85, 135}, {115, 165}, {45, 150}, {155, 150}})
+        EXPECT_TRUE(p.isPaper(column, row)) << "paper at " << column << "," << row;
+    // Horizontal lines 10 units apart: every column of the square crosses ink within ten rows, none beyond it.
+    for (int column : {225, 270, 315}) {
+        bool inked = false;
+        for (int row = 140; row < 151; ++row)
+            inked = inked || !p.isPaper(column, row);
+        EXPECT_TRUE(inked) << "pattern lines at column " << column;
+    }
+    EXPECT_EQ(p.inkBox(200, 60, 340, 240).isEmpty(), false);
+    const host::Extents2d box = p.inkBox(200, 60, 340, 240);
+    EXPECT_GE(box.min.x, 219.0);
+    EXPECT_LE(box.max.x, 321.0);
+    EXPECT_GE(box.min.y, 99.0);
+    EXPECT_LE(box.max.y, 201.0);
+}
+
 TEST_P(PictureTest, BlockReferencesShowTheirBlockPlaced)
 {
     auto makeBlock = [&](const std::string& name, std::vector<std::unique_ptr<host::Entity>> members) {

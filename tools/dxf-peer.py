@@ -102,7 +102,8 @@ def dump(doc):
     # The named-object dictionary: its keys, and what the dictionaries of applications (not ACAD's own) hold.
     named = {key: (xrecord_or_keys(value) if not key.upper().startswith("ACAD") else "")
              for key, value in sorted(doc.rootdict.items())}
-    return {"header": header, "tables": tables, "blocks": blocks, "named_objects": named,
+    groups = {name: [e.dxf.handle for e in group] for name, group in doc.groups}
+    return {"header": header, "tables": tables, "blocks": blocks, "named_objects": named, "groups": groups,
             "modelspace": [entity_dump(e) for e in doc.modelspace()]}
 
 

@@ -254,6 +254,15 @@ ErrorStatus Database::setCurrentLayerId(ObjectId layerId)
     return ErrorStatus::eOk;
 }
 
+ObjectId Database::groupDictionaryId() const
+{
+    const auto* named = dynamic_cast<const Dictionary*>(peek(namedObjects_));
+    ObjectId id;
+    if (named == nullptr || named->getAt(kGroupDictionaryKey, id) != ErrorStatus::eOk || !isKindOf<Dictionary>(id))
+        return ObjectId();
+    return id;
+}
+
 std::vector<ObjectId> Database::objectIds() const
 {
     std::vector<ObjectId> ids;

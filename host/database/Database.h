@@ -119,6 +119,8 @@ public:
     ObjectId viewTableId() const { return viewTable_; }
     ObjectId regAppTableId() const { return regAppTable_; }
     ObjectId namedObjectsDictionaryId() const { return namedObjects_; }
+    // The named-object dictionary's groups' dictionary (ACAD_GROUP); null when it was erased.
+    ObjectId groupDictionaryId() const;
     ObjectId modelSpaceId() const { return modelSpace_; }
     ObjectId paperSpaceId() const { return paperSpace_; }
     ObjectId layerZeroId() const { return layerZero_; }

@@ -8,7 +8,8 @@
 
 namespace terrain::detail {
 
-// A new group of that name holding the entities; false when the drawing cannot hold it.
+// A new group of that name holding the entities (one of that name before is replaced); false when the drawing
+// cannot hold it.
 bool makeGroup(const Drawing& drawing, const std::string& name, const std::vector<EntityId>& entities);
 
 } // namespace terrain::detail

@@ -1,8 +1,10 @@
 #include "host/files/drawing/ObjectsSection.h"
 
 #include "host/database/Dictionary.h"
+#include "host/database/Group.h"
 #include "host/database/ProxyObject.h"
 #include "host/database/Xrecord.h"
+#include "host/entities/Entity.h"
 #include "host/files/drawing/AttachedData.h"
 #include "host/files/drawing/EntityFraming.h"
 #include "host/files/drawing/KeptSections.h"
@@ -25,6 +27,11 @@ constexpr std::int64_t kHardOwnerWritten = 0;
 constexpr int kMergeStyle = 281;
 constexpr std::int64_t kMergeStyleWritten = 1;
 constexpr int kCloningFlag = 280;
+constexpr int kGroupDescription = 300;
+constexpr int kGroupUnnamed = 70;
+constexpr std::int64_t kGroupUnnamedWritten = 0;
+constexpr int kGroupSelectable = 71;
+constexpr int kGroupMember = 340;
 constexpr std::int64_t kCloningWritten = 1;
 
 struct EntryPlace {
@@ -110,6 +117,16 @@ private:
             readDictionary(object, id);
             return;
         }
+        if (object.type == "GROUP") {
+            ObjectReader reader(object);
+            takeFrame(reader);
+            auto group = std::make_unique<Group>();
+            readGroup(reader, *group);
+            readAttachedData(reader, *group, context_);
+            group->setKeptData(keptGroups({&reader}));
+            add(*owner, place.key, group, object);
+            return;
+        }
         if (object.type == "XRECORD") {
             ObjectReader reader(object);
             takeFrame(reader);
@@ -187,6 +204,26 @@ private:
             throw DxfError(object.line, "DICTIONARY: the host's dictionary cannot be opened");
         readAttachedData(reader, *dictionary, context_);
         dictionary->setKeptData(keptGroups({&reader}, dictionary->keptData().get()));
+    }
+
+    // Description, selectable flag and members (entities are read before the objects, so their handles are known);
+    // a member that is no entity of the file is left out with a note. The unnamed flag is kept.
+    void readGroup(ObjectReader& reader, Group& group)
+    {
+        FieldReader f = reader.subclass("AcDbGroup");
+        group.setDescription(std::string(f.text(kGroupDescription)));
+        readFlag(f, kGroupUnnamed, kGroupUnnamedWritten);
+        group.setSelectable(f.integer(kGroupSelectable, 1) != 0);
+        for (const Tag& t : f.span()) {
+            if (t.code != kGroupMember)
+                continue;
+            f.taken(t);
+            const ObjectId member = database_.idOfHandle(t.asHandle());
+            if (member.isNull() || !database_.isKindOf<Entity>(member))
+                context_.notes().add(t.line, "GROUP: a member (340) that is no entity of the file was left out");
+            else
+                group.append(member);
+        }
     }
 
     // A flag the host does not hold: written as `written`, the file's value kept when it differs.
@@ -329,6 +366,18 @@ DxfObject writeDictionary(const Dictionary& dictionary, const ExtraEntries& extr
     return context.finish(b, dictionary);
 }
 
+DxfObject writeGroup(const Group& group, Liveness& isLive, WriteContext& context)
+{
+    ObjectBuilder b(context.doc(), "GROUP");
+    context.start(b, group, context.handleOf(group.ownerId()));
+    b.subclass("AcDbGroup").text(kGroupDescription, group.description());
+    b.integer(kGroupUnnamed, kGroupUnnamedWritten).integer(kGroupSelectable, group.isSelectable() ? 1 : 0);
+    for (ObjectId member : group.entityIds())
+        if (isLive(member))
+            b.handle(kGroupMember, context.handleOf(member));
+    return context.finish(b, group);
+}
+
 DxfObject writeRecord(const Xrecord& record, WriteContext& context)
 {
     ObjectBuilder b(context.doc(), "XRECORD");
@@ -410,6 +459,9 @@ std::vector<DxfObject> writeObjects(WriteContext& context, const ExtraEntries& e
                 out.push_back(writeDictionary(
                     *dictionary, id == database.namedObjectsDictionaryId() ? extraRootEntries : ExtraEntries(), isLive,
                     context));
+        } else if (const auto* group = dynamic_cast<const Group*>(&object)) {
+            if (isLive(id))
+                out.push_back(writeGroup(*group, isLive, context));
         } else if (const auto* record = dynamic_cast<const Xrecord*>(&object)) {
             if (isLive(id))
                 out.push_back(writeRecord(*record, context));

@@ -1,6 +1,6 @@
 #pragma once
-// The OBJECTS section: the named-object dictionary and the dictionaries under it, extension dictionaries and the
-// records (XRECORD) they hold become the host's Dictionary and Xrecord objects; every other object is kept as a
+// The OBJECTS section: the named-object dictionary and the dictionaries under it, extension dictionaries, the
+// records (XRECORD) and the groups they hold become the host's Dictionary, Xrecord and Group objects; every other object is kept as a
 // proxy, under its key when a dictionary of the host lists it, so that services see what the file holds and saving
 // writes it back.
 

@@ -1,5 +1,7 @@
 #include "terrain/tools/TableLayout.h"
 
+#include "host/database/Dictionary.h"
+#include "host/database/Group.h"
 #include "host/database/LayerTable.h"
 #include "host/database/TextStyleTable.h"
 #include "host/entities/Text.h"
@@ -313,8 +315,6 @@ TEST_F(TableLayoutTest, ValuesThatCannotBeDrawnDrawNothing)
         {"a negative border width", [](TableLayout& t) { t.setBorderWidth(-0.5); }},
         {"a colour beyond the indexes", [](TableLayout& t) { t.setTextColor(300); }},
         {"a rotation that is no number", [](TableLayout& t) { t.setRotation(std::nan("")); }},
-        {"a group the drawing cannot hold yet (the host has no group dictionary)",
-         [](TableLayout& t) { t.setMakeGroup(1); }},
         {"an insertion point at infinity",
          [](TableLayout& t) {
              t.setInsertionPoint({HUGE_VAL, 0});
@@ -331,6 +331,46 @@ TEST_F(TableLayoutTest, ValuesThatCannotBeDrawnDrawNothing)
         EXPECT_EQ(ids.count(), 0);
         EXPECT_EQ(d.dump(), before);
     }
+}
+
+// The lines and cell texts go into one group of the name given, not the title and note; a later table of the same
+// group name takes the name over; a drawing that cannot hold the group gets nothing.
+TEST_F(TableLayoutTest, LinesAndCellTextsGoIntoOneNamedGroup)
+{
+    const auto groupMembers = [&](const std::string& name) {
+        const auto* groups = dynamic_cast<const host::Dictionary*>(d.db.peek(d.db.groupDictionaryId()));
+        host::ObjectId id;
+        if (groups == nullptr || groups->getAt(name, id) != host::ErrorStatus::eOk)
+            return std::vector<EntityId>{EntityId(-1)};
+        const auto* group = dynamic_cast<const host::Group*>(d.db.peek(id));
+        return group ? group->entityIds() : std::vector<EntityId>{EntityId(-1)};
+    };
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "a second table" : "the first table");
+        TableLayout t = layout({10, 20}, {5, 5}, {"a", "b", "c"});
+        t.setMakeGroup(1);
+        t.setGroupName("SURVEY TABLE");
+        t.setTitle("T");
+        t.setNote("N");
+        IdArray ids;
+        ASSERT_EQ(d.closed(t.draw(ids)), 1);
+        // Three vertical and three horizontal lines and three texts, then the title and the note.
+        ASSERT_EQ(ids.count(), 11);
+        EXPECT_EQ(groupMembers("survey table"), std::vector<EntityId>(ids.data(), ids.data() + 9));
+    }
+
+    {
+        host::ObjectPtr<host::DbObject> groups;
+        ASSERT_EQ(d.db.openObject(groups, d.db.groupDictionaryId(), host::OpenMode::Write), host::ErrorStatus::eOk);
+        ASSERT_EQ(groups->erase(), host::ErrorStatus::eOk);
+    }
+    const std::string erased = d.dump();
+    TableLayout t = layout({10}, {5}, {"a"});
+    t.setMakeGroup(1);
+    IdArray ids;
+    EXPECT_EQ(d.closed(t.draw(ids)), 0);
+    EXPECT_EQ(ids.count(), 0);
+    EXPECT_EQ(d.dump(), erased);
 }
 
 TEST_F(TableLayoutTest, TotalsFollowTheListsAndEachDrawIsANewCopy)

@@ -3,6 +3,7 @@
 #include "SampleDrawing.h"
 
 #include "host/database/Dictionary.h"
+#include "host/database/Group.h"
 #include "host/database/Xrecord.h"
 #include "host/entities/Line.h"
 #include "host/files/drawing/DrawingFile.h"
@@ -89,6 +90,14 @@ struct AttachedDrawing {
         EXPECT_EQ(root->setAt("ORVEX_SURVEY", survey, surveyId), S::eOk);
         root.close();
         addRecord(surveyId, "STATION_A", recordData(line));
+
+        ObjectPtr<Dictionary> groups;
+        EXPECT_EQ(db->openObject(groups, db->groupDictionaryId(), OpenMode::Write), S::eOk);
+        auto group = std::make_unique<Group>();
+        EXPECT_EQ(group->setDescription("\xE7\xAB\x99\xE7\x82\xB9"), S::eOk); // 站点
+        EXPECT_EQ(group->append(line), S::eOk);
+        ObjectId groupId;
+        EXPECT_EQ(groups->setAt("SITE", group, groupId), S::eOk);
     }
 
     void addRecord(ObjectId dictionaryId, const std::string& key, const DataList& data)
@@ -118,6 +127,10 @@ void expectSameAttachedData(const Database& read, std::uint64_t lineHandle)
     ASSERT_NE(station, nullptr);
     EXPECT_EQ(station->data(), recordData(line));
     EXPECT_EQ(read.peek(read.layerZeroId())->xData("ORVEX").size(), 2u);
+    const auto* group = dynamic_cast<const Group*>(read.peek(dictionaryEntry(read, read.groupDictionaryId(), "SITE")));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->entityIds(), std::vector<ObjectId>{line});
+    EXPECT_EQ(group->description(), "\xE7\xAB\x99\xE7\x82\xB9");
     EXPECT_EQ(read.openObjectCount(), 0);
 }
 
@@ -174,7 +187,8 @@ TEST_F(AttachedDataTest, EzdxfReadsTheSameValues)
                       "[1003,\"0\"],[1004,\"00ABFF\"],[1005,\"1F\"],[1041,2.5]]"),
           std::string("\"ORVEX_DATA\": [[1,\"station\"],[40,0.6666666666666666],"
                       "[10,[3512345.678901234,512345.6789012345,101.5]],[70,3],[90,42],[330,"),
-          std::string("\"ORVEX_SURVEY\": {\"STATION_A\": [[1,\"station\"]")})
+          std::string("\"ORVEX_SURVEY\": {\"STATION_A\": [[1,\"station\"]"),
+          std::string("\"groups\": {\"SITE\": [\"") + drawing.db->peek(drawing.line)->handleText() + "\"]}"})
         EXPECT_NE(values.find(expected), std::string::npos) << expected << "\n" << values.substr(0, 3000);
 }
 

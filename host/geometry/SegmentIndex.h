@@ -1,7 +1,8 @@
 #pragma once
-// A packed static R-tree (Boost.Geometry, bulk-loaded) of the boxes of a composite's bounded segments, so that
-// "which segments come near this piece" costs a logarithmic search, not a scan. Built once; queries do not change
-// it, so one index may be searched from several threads.
+// The boxes of a composite's bounded segments in a packed static R-tree (Boost.Geometry, bulk-loaded), so that
+// "which segments come near this piece" costs a logarithmic search, not a scan; a few dozen boxes are kept as a
+// plain list instead, which scans faster than a tree is built. Built once; queries do not change it, so one index
+// may be searched from several threads.
 
 #include "host/geometry/Curve2d.h"
 #include "host/geometry/FunctionRef.h"

@@ -51,6 +51,23 @@ public:
         const DbObject* object = peek(id);
         return object != nullptr && !object->isErased() && dynamic_cast<const T*>(object) != nullptr;
     }
+    // Which of the kinds a live object is: the place of the first that matches, counted from 0; -1 for none (or an
+    // erased or missing object). One lookup for a caller that tells several kinds apart.
+    template <class... Kinds>
+    int whichKindOf(ObjectId id) const
+    {
+        const DbObject* object = peek(id);
+        if (object == nullptr || object->isErased())
+            return -1;
+        int place = 0, found = -1;
+        const auto check = [&](bool is) {
+            if (found < 0 && is)
+                found = place;
+            ++place;
+        };
+        (check(dynamic_cast<const Kinds*>(object) != nullptr), ...);
+        return found;
+    }
 
     // Takes the object into the database, owned by `owner`; on success `object` is emptied and `id` set.
     template <class T>

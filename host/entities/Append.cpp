@@ -28,13 +28,8 @@ ErrorStatus appendToModelSpace(Database& database, std::unique_ptr<Entity>& enti
     id = ObjectId();
     if (entity == nullptr)
         return ErrorStatus::eNullEntityPointer;
-    ObjectPtr<BlockTable> table;
-    if (const ErrorStatus status = database.openObject(table, database.blockTableId(), OpenMode::Write);
-        status != ErrorStatus::eOk)
-        return status;
-    ObjectId modelSpaceId;
-    if (const ErrorStatus status = table->getAt(kModelSpaceName, modelSpaceId); status != ErrorStatus::eOk)
-        return status;
+    // Model space is made with the drawing and can be neither renamed nor erased: no lookup by name is needed.
+    const ObjectId modelSpaceId = database.modelSpaceId();
     ObjectPtr<BlockTableRecord> modelSpace;
     if (const ErrorStatus status = database.openObject(modelSpace, modelSpaceId, OpenMode::Write);
         status != ErrorStatus::eOk)

@@ -183,6 +183,27 @@ ErrorStatus Curve::getPreparedPlan(const std::vector<Vector2d>& probeDirections,
     return ErrorStatus::eOk;
 }
 
+ErrorStatus Curve::getPlan(Composite2d& plan) const
+{
+    const bool mayKeep = keepsSpaceCurve() && !isWriteEnabled();
+    if (mayKeep && cachedPlan_) {
+        plan = cachedPlan_->composite();
+        return ErrorStatus::eOk;
+    }
+    if (!mayKeep || !cached_) {
+        if (database() == nullptr || !keepsSpaceCurve())
+            if (const ErrorStatus status = checkGeometry(); status != ErrorStatus::eOk)
+                return status;
+        if (std::optional<Composite2d> direct = buildPlanDirectly()) {
+            plan = std::move(*direct);
+            return ErrorStatus::eOk;
+        }
+    }
+    HOST_WITH_CURVE(c);
+    plan = preparedPlanIn(*c, Frame::worldXY())->composite();
+    return ErrorStatus::eOk;
+}
+
 #undef HOST_WITH_CURVE
 
 } // namespace host

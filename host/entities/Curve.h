@@ -49,6 +49,9 @@ public:
     // that probes the curve again and again asks for it once). Kept like the geometry while the curve is unchanged.
     ErrorStatus getPreparedPlan(const std::vector<Vector2d>& probeDirections,
                                 std::shared_ptr<const PreparedComposite>& plan) const;
+    // The curve seen in the world XY plane for one look: nothing is indexed or kept for it. A service that walks
+    // each of many curves once (cutting a whole drawing by a boundary) would otherwise pay for an index per curve.
+    ErrorStatus getPlan(Composite2d& plan) const;
 
     // The geometry in the entity's own parameter. Kept while the curve is unchanged (until it is next
     // opened for write) for kinds that hold their whole geometry, so repeated queries reuse its index.
@@ -61,6 +64,8 @@ protected:
 
     // The geometry of this kind now; nothing when it cannot form a curve (no vertices, a bad bulge).
     virtual std::optional<SpaceCurve> buildSpaceCurve() const = 0;
+    // The plan without the space curve, for kinds that lie in the world XY plane already; nothing otherwise.
+    virtual std::optional<Composite2d> buildPlanDirectly() const { return std::nullopt; }
     // Kinds whose geometry lives partly in other objects (vertex objects) must not keep a copy.
     virtual bool keepsSpaceCurve() const { return true; }
     void onOpenedForWrite() override

@@ -11,6 +11,14 @@ namespace host {
 
 std::optional<SpaceCurve> Line::buildSpaceCurve() const { return SpaceCurve::line(start_, end_); }
 
+std::optional<Composite2d> Line::buildPlanDirectly() const
+{
+    Composite2d plan;
+    if (Composite2d::fromVertices({{start_.x, start_.y}, {end_.x, end_.y}}, {}, false, plan) != CompositeBuild::Ok)
+        return std::nullopt;
+    return plan;
+}
+
 std::optional<SpaceCurve> Arc::buildSpaceCurve() const
 {
     return SpaceCurve::arc(center(), normal(), radius(), startAngle_, endAngle_);
@@ -29,6 +37,26 @@ std::optional<SpaceCurve> LightweightPolyline::buildSpaceCurve() const
         bulges.push_back(v.bulge);
     }
     return SpaceCurve::planarPolyline(normal_, elevation_, points, bulges, closed_);
+}
+
+std::optional<Composite2d> LightweightPolyline::buildPlanDirectly() const
+{
+    // Only a polyline drawn in a plane parallel to the world XY plane, seen from above, has its own coordinates
+    // as plan coordinates.
+    if (normal_ != Vector3d::zAxis())
+        return std::nullopt;
+    std::vector<Point2d> points;
+    std::vector<double> bulges;
+    points.reserve(vertices_.size());
+    bulges.reserve(vertices_.size());
+    for (const LwVertex& v : vertices_) {
+        points.push_back(v.point);
+        bulges.push_back(v.bulge);
+    }
+    Composite2d plan;
+    if (Composite2d::fromVertices(points, bulges, closed_, plan) != CompositeBuild::Ok)
+        return std::nullopt;
+    return plan;
 }
 
 std::optional<SpaceCurve> Polyline2d::buildSpaceCurve() const

@@ -64,7 +64,7 @@ bool LightweightPolyline::segmentsInRange(std::initializer_list<int> starts) con
         if (!isSegment)
             continue;
         const LwVertex& v = vertices_[static_cast<std::size_t>(i)];
-        if (segmentFromBulge(v.point, vertices_[static_cast<std::size_t>((i + 1) % n)].point, v.bulge).kind ==
+        if (bulgeSegmentCase(v.point, vertices_[static_cast<std::size_t>((i + 1) % n)].point, v.bulge) ==
             BulgeSegmentCase::Invalid)
             return false;
     }

@@ -29,6 +29,7 @@ protected:
     ErrorStatus computeGeomExtents(Extents3d& extents) const override;
     ErrorStatus applyTransform(const Matrix3d& transform) override;
     std::optional<SpaceCurve> buildSpaceCurve() const override;
+    std::optional<Composite2d> buildPlanDirectly() const override;
 
 private:
     Point3d start_;

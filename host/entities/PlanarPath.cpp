@@ -11,7 +11,7 @@ bool bulgeArcsInRange(const std::vector<BulgeVertex>& vertices, bool closed)
     const std::size_t n = vertices.size();
     const std::size_t segments = n < 2 ? 0 : (closed ? n : n - 1);
     for (std::size_t i = 0; i < segments; ++i)
-        if (segmentFromBulge(vertices[i].point, vertices[(i + 1) % n].point, vertices[i].bulge).kind ==
+        if (bulgeSegmentCase(vertices[i].point, vertices[(i + 1) % n].point, vertices[i].bulge) ==
             BulgeSegmentCase::Invalid)
             return false;
     return true;

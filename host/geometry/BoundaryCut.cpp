@@ -41,10 +41,40 @@ std::vector<CutPoint> cutPoints(const Composite2d& source, const PreparedComposi
     return cuts;
 }
 
+// A box around the source, an arc taken as its whole circle: enough to tell a source far from the boundary.
+Extents2d looseBox(const Composite2d& source)
+{
+    Extents2d box;
+    for (const Curve2d& s : source.segments()) {
+        if (const auto* arc = std::get_if<Arc2d>(&s)) {
+            box.add(arc->centre - Vector2d(arc->radius, arc->radius));
+            box.add(arc->centre + Vector2d(arc->radius, arc->radius));
+        } else {
+            box.add(extents(s));
+        }
+    }
+    return box;
+}
+
+// Whether some segment box of the boundary overlaps the source's box: most entities of a drawing lie away from the
+// boundary, and one search answers for all their segments.
+bool comesNear(const Extents2d& sourceBox, const PreparedComposite& boundary)
+{
+    if (!boundary.unbounded().empty())
+        return true;
+    bool near = false;
+    boundary.index().query(sourceBox, [&](int) { near = true; });
+    return near;
+}
+
 } // namespace
 
 bool insideByRayParity(const PreparedComposite& boundary, const Point2d& p, const std::vector<Vector2d>& directions)
 {
+    Extents2d at;
+    at.add(p);
+    if (const std::optional<bool> known = boundary.knownSide(at, directions))
+        return *known;
     for (const Vector2d& direction : directions)
         if (rayCrossingCount(boundary, Linear2d{p, direction, 0.0, kInfinity}) % 2 == 1)
             return true;
@@ -57,11 +87,19 @@ std::vector<CutPiece> cutByBoundary(const Composite2d& source, const PreparedCom
     std::vector<CutPiece> pieces;
     if (source.segments().empty() || boundary.composite().segments().empty())
         return pieces;
+    const CutPoint start{0.0, source.segmentStart(0)};
+    const CutPoint end{source.endParam(), source.segmentEnd(source.segmentCount() - 1)};
+    // The index's boxes are padded far beyond the tolerance: a source whose box meets none of them neither meets
+    // the boundary nor runs along it, and one lying in cells of the inside grid is on their side as a whole.
+    const Extents2d box = looseBox(source);
+    if (const std::optional<bool> known = boundary.knownSide(box, insideDirections))
+        return {{start, end, *known ? PieceSide::Inside : PieceSide::Outside}};
     const double tol = meetTolerance(source.segments().front(), boundary.composite().segments().front());
-    const std::vector<CutPoint> cuts = cutPoints(source, boundary, tol);
+    const bool near = comesNear(box, boundary);
+    const std::vector<CutPoint> cuts = near ? cutPoints(source, boundary, tol) : std::vector<CutPoint>{start, end};
     for (size_t k = 0; k + 1 < cuts.size(); ++k) {
         const Point2d middle = source.pointAtParam(0.5 * (cuts[k].param + cuts[k + 1].param));
-        const PieceSide side = onBoundary(boundary, middle, tol)                       ? PieceSide::Along
+        const PieceSide side = near && onBoundary(boundary, middle, tol)               ? PieceSide::Along
                                : insideByRayParity(boundary, middle, insideDirections) ? PieceSide::Inside
                                                                                        : PieceSide::Outside;
         if (!pieces.empty() && pieces.back().side == side)

@@ -19,6 +19,8 @@ struct BulgeSegment {
 };
 
 BulgeSegment segmentFromBulge(const Point2d& start, const Point2d& end, double bulge);
+// The kind of segment alone, without its angles: the check of every door that takes vertices.
+BulgeSegmentCase bulgeSegmentCase(const Point2d& start, const Point2d& end, double bulge);
 // The bulge of an arc as a polyline segment from its start point to its end point; 0 for a full circle
 // (which no single polyline segment can draw).
 double bulgeOfArc(const Arc2d& arc);

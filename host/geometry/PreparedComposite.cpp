@@ -1,5 +1,7 @@
 #include "host/geometry/PreparedComposite.h"
 
+#include "host/geometry/BoundaryCut.h"
+
 namespace host {
 
 PreparedComposite::PreparedComposite(Composite2d composite)
@@ -13,6 +15,20 @@ PreparedComposite::PreparedComposite(const PreparedComposite& base, const std::v
     for (const Vector2d& direction : probeDirections)
         if (direction.lengthSquared() > 0.0)
             bands_.push_back(std::make_shared<const BandIndex>(*composite_, direction.normal()));
+    // A closed curve probed along directions is an inside test's boundary: most of its questions are answered by
+    // the grid. Its cells are judged with these directions before the grid is there to answer.
+    if (composite_->isClosed() && !bands_.empty()) {
+        grid_ = std::make_shared<const InsideGrid>(
+            composite_->segments(), [&](const Point2d& p) { return insideByRayParity(*this, p, probeDirections); });
+        gridDirections_ = probeDirections;
+    }
+}
+
+std::optional<bool> PreparedComposite::knownSide(const Extents2d& box, const std::vector<Vector2d>& directions) const
+{
+    if (!grid_ || directions != gridDirections_)
+        return std::nullopt;
+    return grid_->sideOf(box);
 }
 
 std::vector<Vector2d> PreparedComposite::probeDirections() const

@@ -7,6 +7,7 @@
 #include "host/geometry/BandIndex.h"
 #include "host/geometry/Composite2d.h"
 #include "host/geometry/FunctionRef.h"
+#include "host/geometry/InsideGrid.h"
 #include "host/geometry/SegmentIndex.h"
 
 #include <memory>
@@ -34,6 +35,10 @@ public:
     const BandIndex* bandIndexAlong(const Linear2d& probe) const;
     // Whether some point of the composite lies within `distance` of p (a search of the boxes near p, not a scan).
     bool passesWithin(const Point2d& p, double distance) const;
+    // Inside (true) or outside (false) for a box that lies wholly in cells of the inside grid away from the curve,
+    // when the curve is closed and was prepared for exactly these directions (the grid's cells were judged by ray
+    // parity along them); nothing otherwise.
+    std::optional<bool> knownSide(const Extents2d& box, const std::vector<Vector2d>& directions) const;
     // Segments no index holds because they are unbounded.
     const std::vector<int>& unbounded() const { return index_->unbounded(); }
 
@@ -41,6 +46,8 @@ private:
     std::shared_ptr<const Composite2d> composite_;
     std::shared_ptr<const SegmentIndex> index_;
     std::vector<std::shared_ptr<const BandIndex>> bands_;
+    std::vector<Vector2d> gridDirections_;
+    std::shared_ptr<const InsideGrid> grid_;
 };
 
 } // namespace host

@@ -178,4 +178,14 @@ std::optional<PreparedPlan> preparedPlan(const Drawing& drawing, EntityId id,
     });
 }
 
+std::optional<host::Composite2d> planOf(const Drawing& drawing, EntityId id)
+{
+    return withCurve(drawing, id, [](const host::Curve& c) -> std::optional<host::Composite2d> {
+        host::Composite2d plan;
+        if (c.getPlan(plan) != ErrorStatus::eOk)
+            return std::nullopt;
+        return plan;
+    });
+}
+
 } // namespace terrain::detail

@@ -105,5 +105,7 @@ using PreparedPlan = std::shared_ptr<const host::PreparedComposite>;
 // while it is unchanged, so repeated calls reuse it). Nothing when it cannot be opened as a curve.
 std::optional<PreparedPlan> preparedPlan(const Drawing& drawing, EntityId id,
                                          const std::vector<host::Vector2d>& probeDirections);
+// A curve entity seen in the world XY plane for one walk along it: nothing indexed, nothing kept.
+std::optional<host::Composite2d> planOf(const Drawing& drawing, EntityId id);
 
 } // namespace terrain::detail

@@ -16,22 +16,13 @@ using host::OpenMode;
 
 EntityKind entityKind(const Drawing& drawing, EntityId id)
 {
-    if (isKind<host::Line>(drawing, id))
-        return EntityKind::Line;
-    if (isKind<host::Arc>(drawing, id))
-        return EntityKind::Arc;
-    if (isKind<host::Circle>(drawing, id))
-        return EntityKind::Circle;
-    switch (polylineKind(drawing, id)) {
-    case PolylineKind::Lightweight:
-    case PolylineKind::TwoD:
-        return EntityKind::Polyline;
-    case PolylineKind::ThreeD:
-        return EntityKind::Polyline3d;
-    case PolylineKind::Other:
-        break;
-    }
-    return EntityKind::Other;
+    // In the order of the kinds below; an arc is no circle and no polyline kind derives from another.
+    static constexpr EntityKind kinds[] = {EntityKind::Line,       EntityKind::Arc,      EntityKind::Circle,
+                                           EntityKind::Polyline3d, EntityKind::Polyline, EntityKind::Polyline};
+    const int which = drawing.database()
+                          .whichKindOf<host::Line, host::Arc, host::Circle, host::Polyline3d, host::Polyline2d,
+                                       host::LightweightPolyline>(id);
+    return which < 0 ? EntityKind::Other : kinds[which];
 }
 
 std::unique_ptr<host::Entity> newLine(const Point3& start, const Point3& end)

@@ -176,7 +176,7 @@ int circleArcInsideBulge(const Point3& p1, const Point3& p2, EntityId circle, En
     const std::optional<Trim> trim = readTrim(drawing, circle, boundary, {EntityKind::Circle});
     if (!trim)
         return 0;
-    const auto& arc = std::get<host::Arc2d>(trim->source.plan->composite().segments().front());
+    const auto& arc = std::get<host::Arc2d>(trim->source.plan.segments().front());
     const double a1 = (host::Point2d(p1.x, p1.y) - arc.centre).angle();
     const double a2 = (host::Point2d(p2.x, p2.y) - arc.centre).angle();
     const double sweep = host::travelledAngle(a1, 1.0, a2);

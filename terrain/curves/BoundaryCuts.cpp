@@ -32,7 +32,7 @@ int cutCurve(const Drawing& drawing, const host::PreparedComposite& boundary, En
                                                                : nullptr;
     if (left == nullptr)
         return 1;
-    const double end = source->plan->composite().endParam();
+    const double end = source->plan.endParam();
     const auto endAt = [&](const host::CutPoint& at, double unchanged) {
         return at.param == unchanged ? std::nullopt : std::optional<Point3>(detail::liftedPoint(*source, at));
     };

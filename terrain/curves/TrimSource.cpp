@@ -101,8 +101,8 @@ std::optional<TrimSource> trimSource(const Drawing& drawing, EntityId id)
         break;
     }
     }
-    std::optional<PreparedPlan> plan = preparedPlan(drawing, id, {});
-    if (!plan || (*plan)->composite().segments().empty() || !isChainOfLinesAndArcs((*plan)->composite()))
+    std::optional<host::Composite2d> plan = planOf(drawing, id);
+    if (!plan || plan->segments().empty() || !isChainOfLinesAndArcs(*plan))
         return std::nullopt;
     source.plan = std::move(*plan);
     return source;
@@ -112,7 +112,7 @@ std::vector<Run> runsOf(const TrimSource& source, const host::PreparedComposite&
 {
     std::vector<Run> runs;
     for (const host::CutPiece& piece :
-         host::cutByBoundary(source.plan->composite(), boundary, insideTestDirections(), joinAcrossStart)) {
+         host::cutByBoundary(source.plan, boundary, insideTestDirections(), joinAcrossStart)) {
         const bool kept = piece.side != host::PieceSide::Outside;
         if (!runs.empty() && runs.back().kept == kept)
             runs.back().to = piece.to;
@@ -120,8 +120,7 @@ std::vector<Run> runsOf(const TrimSource& source, const host::PreparedComposite&
             runs.push_back({piece.from, piece.to, kept});
     }
     // Joined across the start of a closed source: the last run may now continue the first.
-    if (joinAcrossStart && runs.size() > 1 && runs.front().kept == runs.back().kept &&
-        source.plan->composite().isClosed()) {
+    if (joinAcrossStart && runs.size() > 1 && runs.front().kept == runs.back().kept && source.plan.isClosed()) {
         runs.front().from = runs.back().from;
         runs.pop_back();
     }
@@ -131,7 +130,7 @@ std::vector<Run> runsOf(const TrimSource& source, const host::PreparedComposite&
 bool keptWhole(const TrimSource& source, const std::vector<Run>& runs)
 {
     return runs.size() == 1 && runs.front().kept && runs.front().from.param == 0.0 &&
-           runs.front().to.param == source.plan->composite().endParam();
+           runs.front().to.param == source.plan.endParam();
 }
 
 Point3 liftedPoint(const TrimSource& source, const host::CutPoint& at)
@@ -139,7 +138,7 @@ Point3 liftedPoint(const TrimSource& source, const host::CutPoint& at)
     const size_t n = source.vertices.size();
     if ((source.kind != EntityKind::Line && source.kind != EntityKind::Polyline3d) || n < 2)
         return {at.point.x, at.point.y, source.elevation};
-    const int segments = source.plan->composite().segmentCount();
+    const int segments = source.plan.segmentCount();
     const int i = host::segmentAt(at.param, segments);
     const double f = std::clamp(at.param - i, 0.0, 1.0);
     const double z = lerp(source.vertices[static_cast<size_t>(i) % n].position.z,
@@ -153,7 +152,7 @@ std::optional<EntityId> appendPiece(const Drawing& drawing, const TrimSource& so
         const Point3 a = liftedPoint(source, run.from), b = liftedPoint(source, run.to);
         return appendLike(drawing, source.id, fromEnd ? newLine(b, a) : newLine(a, b));
     }
-    const host::Composite2d& plan = source.plan->composite();
+    const host::Composite2d& plan = source.plan;
     const host::CompositePart part =
         host::partBetween(plan, run.from.param, run.from.point, run.to.param, run.to.point);
     if (source.kind == EntityKind::Polyline3d) {
@@ -185,7 +184,7 @@ std::vector<EntityId> appendKeptRuns(const Drawing& drawing, const TrimSource& s
     for (const Run& run : runs)
         if (run.kept)
             kept.push_back(run);
-    const double end = source.plan->composite().endParam();
+    const double end = source.plan.endParam();
     const bool lastFromEnd = source.kind == EntityKind::Line && kept.size() >= 2 && kept.front().from.param == 0.0 &&
                              kept.back().to.param == end;
     std::vector<EntityId> made;

@@ -16,7 +16,7 @@ std::optional<PreparedPlan> trimBoundary(const Drawing& drawing, EntityId bounda
 struct TrimSource {
     EntityId id;
     EntityKind kind = EntityKind::Other;
-    PreparedPlan plan; // seen in the world XY plane
+    host::Composite2d plan; // seen in the world XY plane
     // Polylines: their vertices (heights of 3D ones, widths of planar ones); lines: start and end.
     std::vector<PolylineVertex> vertices;
     double elevation = 0.0; // planar kinds

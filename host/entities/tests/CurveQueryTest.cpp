@@ -221,6 +221,69 @@ TEST(CurveIntersections, ModesProjectionAndOrder)
     EXPECT_LE(distance(pts[0], Point3d(1, 1, 0)), 1e-12);
 }
 
+// The plan for one look is the prepared plan's curve, whether a kind builds it directly (a lightweight polyline
+// seen from +z, a line) or through its space curve (any other normal, the other kinds), in memory or in a drawing.
+TEST(CurveQueries, PlanForOneLookIsThePreparedPlan)
+{
+    const auto mirrored = [] {
+        auto p = lw({{0, 0}, {10, 0}, {10, 5}}, {0.4, -0.7}, true);
+        p->setNormal({0, 0, -1});
+        p->setElevation(3);
+        return p;
+    };
+    const auto raised = [] {
+        auto p = lw({{3.5e6, 5e5}, {3.5e6 + 40, 5e5 + 10}, {3.5e6 + 20, 5e5 + 30}}, {0, 1.5, 0}, false);
+        p->setElevation(12.5);
+        return p;
+    };
+    const std::vector<std::function<std::unique_ptr<Curve>()>> kinds = {
+        [] {
+            return lw({{0, 0}, {10, 0}, {10, 5}, {0, 5}}, {0, 0.5, 0, -2.0}, true);
+        },
+        raised,
+        mirrored,
+        [] { return std::make_unique<Line>(Point3d(3.5e6, 5e5, 7), Point3d(3.5e6 + 3, 5e5 - 4, -2)); },
+        [] { return std::make_unique<Line>(Point3d(1, 1, 0), Point3d(1, 1, 9)); }, // upright: a point in plan
+        [] {
+            return poly2d({{0, 0}, {4, 0}, {4, 4}}, {0.3, 0});
+        },
+        [] {
+            return poly3d({{0, 0, 0}, {5, 0, 2}, {5, 5, 4}});
+        },
+        [] { return std::make_unique<Arc>(Point3d(2, 3, 1), Vector3d(0, 0, 1), 4.0, 0.3, 2.5); },
+    };
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        for (const bool resident : {false, true}) {
+            Database db;
+            std::unique_ptr<Curve> made = kinds[k]();
+            const Curve* curve = made.get();
+            ObjectPtr<Curve> open;
+            if (resident) {
+                std::unique_ptr<Entity> entity(made.release());
+                ObjectId id;
+                ASSERT_EQ(appendToModelSpace(db, entity, id), S::eOk) << "kind " << k;
+                ASSERT_EQ(db.openObject(open, id, OpenMode::Read), S::eOk);
+                curve = open.get();
+            }
+            Composite2d plan;
+            std::shared_ptr<const PreparedComposite> prepared;
+            ASSERT_EQ(curve->getPlan(plan), S::eOk) << "kind " << k;
+            ASSERT_EQ(curve->getPreparedPlan({}, prepared), S::eOk) << "kind " << k;
+            const Composite2d& expected = prepared->composite();
+            ASSERT_EQ(plan.segmentCount(), expected.segmentCount()) << "kind " << k;
+            Composite2d again; // now from the kept prepared plan, where the kind keeps it
+            ASSERT_EQ(curve->getPlan(again), S::eOk);
+            EXPECT_EQ(again.endPoint(), plan.endPoint()) << "kind " << k;
+            EXPECT_EQ(plan.isClosed(), expected.isClosed()) << "kind " << k;
+            for (int s = 0; s <= 8 * plan.segmentCount(); ++s) {
+                const double param = plan.endParam() * s / (8.0 * plan.segmentCount());
+                EXPECT_LE(distance(plan.pointAtParam(param), expected.pointAtParam(param)), 1e-9)
+                    << "kind " << k << (resident ? " in a drawing" : " in memory") << " at " << param;
+            }
+        }
+    }
+}
+
 TEST(CurveIntersections, CachedGeometryFollowsChanges)
 {
     Database db;

@@ -178,6 +178,56 @@ TEST(BoundaryCut, PiecesLieOnTheSourceAndInsideLengthMatchesSampling)
     }
 }
 
+// A wavy site outline of many vertices, every third edge an arc: a boundary whose inside grid has free cells.
+Composite2d wavySite(Vector2d at)
+{
+    std::vector<Point2d> v;
+    std::vector<double> b;
+    constexpr int kVertices = 300;
+    for (int i = 0; i < kVertices; ++i) {
+        const double a = kTwoPi * i / kVertices;
+        const double r = 100.0 * (0.8 + 0.12 * std::sin(7 * a) + 0.05 * std::sin(31 * a));
+        v.push_back({r * std::cos(a), r * std::sin(a)});
+        b.push_back(i % 3 != 0 ? 0.0 : (i % 2 == 0 ? 0.15 : -0.15));
+    }
+    return make(v, b, true, at);
+}
+
+// The inside grid answers a source far from the boundary without rays or meeting points: the pieces are the very
+// ones the boundary without a grid gives, for sources near, far inside, far outside and beyond the outline's box.
+TEST(BoundaryCut, TheInsideGridChangesNoPiece)
+{
+    for (const auto& place : kPlacements) {
+        const Composite2d boundary = wavySite(place.offset);
+        const PreparedComposite gridded(PreparedComposite(boundary), kDirections);
+        const PreparedComposite plain(boundary);
+        CurveGenerator gen(77, place.offset);
+        int answeredByGrid = 0;
+        for (int i = 0; i < 400; ++i) {
+            std::vector<Point2d> v{Point2d(gen.uniform(-140, 140), gen.uniform(-140, 140))};
+            std::vector<double> b;
+            for (int k = 0; k < 4; ++k) {
+                v.push_back(v.back() + Vector2d::fromAngle(gen.uniform(0, kTwoPi), gen.uniform(1, 12)));
+                b.push_back(k % 2 == 0 ? 0.0 : gen.uniform(-1.5, 1.5));
+            }
+            const Composite2d source = make(v, b, i % 5 == 0, place.offset);
+            const std::vector<CutPiece> expected = cutByBoundary(source, plain, kDirections, true);
+            const std::vector<CutPiece> pieces = cutByBoundary(source, gridded, kDirections, true);
+            ASSERT_EQ(pieces.size(), expected.size()) << place.name << " case " << i;
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                EXPECT_EQ(pieces[k].side, expected[k].side) << place.name << " case " << i;
+                EXPECT_EQ(pieces[k].from.param, expected[k].from.param) << place.name << " case " << i;
+                EXPECT_EQ(pieces[k].to.param, expected[k].to.param) << place.name << " case " << i;
+            }
+            Extents2d box;
+            for (const Point2d& p : v)
+                box.add(p + place.offset);
+            answeredByGrid += gridded.knownSide(box.grown(12.0), kDirections).has_value() ? 1 : 0;
+        }
+        EXPECT_GT(answeredByGrid, 100) << place.name << ": most sources lie away from the outline";
+    }
+}
+
 TEST(BoundaryCut, ClosedSourceJoinsAcrossItsStart)
 {
     const Composite2d boundary = convexBoundary({});

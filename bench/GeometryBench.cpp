@@ -70,6 +70,22 @@ void PrepareForProbesAlong(benchmark::State& state)
 }
 BENCHMARK(PrepareForProbesAlong)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// A closed outline prepared for the inside test's two directions: its band indexes and its inside grid, which
+// judges each run of free cells with rays. Built once per boundary; grows about linearly in n.
+void PrepareClosedOutline(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const host::PreparedComposite plain(composite(bench::starBoundary(n, 3.5e6, 5e5, 1000.0), true));
+    const std::vector<host::Vector2d> directions{host::Vector2d(1.0, 0.41421356237309503).normal(),
+                                                 host::Vector2d(-0.41421356237309503, -1.0).normal()};
+    for (auto _ : state) {
+        const host::PreparedComposite prepared(plain, directions);
+        benchmark::DoNotOptimize(&prepared);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(PrepareClosedOutline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
 using bench::kBoundaryVertices;
 using bench::kQueryPoints;
 // A non-axis test direction, as the inside test uses.

@@ -16,12 +16,13 @@ using host::OpenMode;
 
 EntityKind entityKind(const Drawing& drawing, EntityId id)
 {
-    // In the order of the kinds below; an arc is no circle and no polyline kind derives from another.
-    static constexpr EntityKind kinds[] = {EntityKind::Line,       EntityKind::Arc,      EntityKind::Circle,
-                                           EntityKind::Polyline3d, EntityKind::Polyline, EntityKind::Polyline};
+    // The kinds a drawing holds most come first (each test that fails costs a walk of the class tree); no kind here
+    // derives from another.
+    static constexpr EntityKind kinds[] = {EntityKind::Polyline,   EntityKind::Line, EntityKind::Polyline,
+                                           EntityKind::Polyline3d, EntityKind::Arc,  EntityKind::Circle};
     const int which = drawing.database()
-                          .whichKindOf<host::Line, host::Arc, host::Circle, host::Polyline3d, host::Polyline2d,
-                                       host::LightweightPolyline>(id);
+                          .whichKindOf<host::LightweightPolyline, host::Line, host::Polyline2d, host::Polyline3d,
+                                       host::Arc, host::Circle>(id);
     return which < 0 ? EntityKind::Other : kinds[which];
 }
 

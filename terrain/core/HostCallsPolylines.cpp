@@ -16,13 +16,10 @@ using host::OpenMode;
 
 PolylineKind polylineKind(const Drawing& drawing, EntityId id)
 {
-    if (isKind<host::Polyline3d>(drawing, id))
-        return PolylineKind::ThreeD;
-    if (isKind<host::Polyline2d>(drawing, id))
-        return PolylineKind::TwoD;
-    if (isKind<host::LightweightPolyline>(drawing, id))
-        return PolylineKind::Lightweight;
-    return PolylineKind::Other;
+    // The commonest kind first: each test that fails costs a walk of the class tree.
+    static constexpr PolylineKind kinds[] = {PolylineKind::Lightweight, PolylineKind::TwoD, PolylineKind::ThreeD};
+    const int which = drawing.database().whichKindOf<host::LightweightPolyline, host::Polyline2d, host::Polyline3d>(id);
+    return which < 0 ? PolylineKind::Other : kinds[which];
 }
 
 namespace {

@@ -76,6 +76,29 @@ void InteriorPointOnePoint(benchmark::State& state)
 }
 BENCHMARK(InteriorPointOnePoint)->Arg(300)->Unit(benchmark::kMillisecond);
 
+// Vertices on one line closed by one arc, their chord midpoints pairwise distinct and all on the boundary: every
+// chord missed, each probe costing rays along a line of n segments (the fuzzer's figure of 235 vertices on one line
+// far beyond survey coordinates: 16 s under the sanitizers). At most 4096 chords are probed, then cross-sections.
+void InteriorPointChordsAlongBoundary(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    host::Database& db = freshDrawing();
+    auto polyline = std::make_unique<host::LightweightPolyline>();
+    for (int i = 0; i < n; ++i)
+        polyline->addVertexAt(i, {3.5e6 + 0.01 * i * i, 5e5}, i + 1 == n ? 0.4 : 0.0);
+    polyline->setClosed(true);
+    EntityId id;
+    host::appendToModelSpace(db, polyline, id);
+    int found = 0;
+    for (auto _ : state) {
+        terrain::Point3 p;
+        found = terrain::interiorPoint(id, p);
+        benchmark::DoNotOptimize(p);
+    }
+    state.counters["found"] = found;
+}
+BENCHMARK(InteriorPointChordsAlongBoundary)->Arg(200)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
 void MeasureCurve2d(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));

@@ -26,9 +26,18 @@ for target in "${targets[@]}"; do
   status=$?
   set -e
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  echo "$(date -u +%FT%TZ) $target ${seconds}s executions=${runs:-?} status=$status" | tee -a "$out/runs.log"
+  # An input that ran longer than 10 s across its runs (the leak check runs it again) is written as a slow unit
+  # without stopping the fuzzer: a time bomb all the same.
+  slow=$(grep -c 'Test unit written to .*slow-unit' "$log" || true)
+  echo "$(date -u +%FT%TZ) $target ${seconds}s executions=${runs:-?} status=$status slow_units=$slow" |
+    tee -a "$out/runs.log"
   if [ "$status" -ne 0 ]; then
     echo "fuzz: $target found something; see $log and $out/findings/" >&2
     exit "$status"
   fi
+  if [ "$slow" -ne 0 ]; then
+    echo "fuzz: $target wrote a slow unit; see $log and $out/findings/$target-slow-unit-*" >&2
+    slow_found=1
+  fi
 done
+exit "${slow_found:-0}"

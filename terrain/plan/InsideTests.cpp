@@ -1,6 +1,7 @@
 #include "terrain/plan/InsideTests.h"
 
 #include "host/geometry/CompositeMeet.h"
+#include "host/geometry/Intersect2d.h"
 #include "host/geometry/WorkingRange.h"
 #include "terrain/core/HostCalls.h"
 #include "terrain/core/HostCallsPolylines.h"
@@ -8,6 +9,7 @@
 #include "terrain/core/Results.h"
 #include "terrain/plan/PlanConstants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -61,9 +63,44 @@ bool hasNoPlanArea(const std::vector<detail::PolylineVertex>& v)
     return true;
 }
 
+// Cross-sections of the outline along x at the heights that split its extents and the gaps between its vertices'
+// heights, widest first: the middle of each stretch between neighbouring crossings, the first clearly inside. Any
+// figure with area has such a stretch, and each section costs one pass over the segments.
+std::optional<host::Point2d> crossSectionPoint(const host::PreparedComposite& plan)
+{
+    const host::Composite2d& c = plan.composite();
+    const host::Extents2d box = c.extents();
+    std::vector<double> heights{box.min.y, box.max.y};
+    for (const host::Point2d& v : c.vertices())
+        heights.push_back(v.y);
+    std::sort(heights.begin(), heights.end());
+    std::vector<std::pair<double, double>> gaps; // (width, middle)
+    for (std::size_t k = 0; k + 1 < heights.size(); ++k)
+        if (heights[k + 1] > heights[k])
+            gaps.emplace_back(heights[k + 1] - heights[k], heights[k] + 0.5 * (heights[k + 1] - heights[k]));
+    std::sort(gaps.begin(), gaps.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    gaps.resize(std::min(gaps.size(), kCrossSections));
+    for (const auto& gap : gaps) {
+        const host::Linear2d section = host::Linear2d::line({box.min.x, gap.second}, {1.0, 0.0});
+        std::vector<double> xs;
+        for (const host::Curve2d& segment : c.segments())
+            for (const host::MeetPoint& m : host::intersect(section, segment))
+                xs.push_back(m.point.x);
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
+            const Point3 middle(xs[k] + 0.5 * (xs[k + 1] - xs[k]), gap.second);
+            if (host::inWorkingRange(toHost(middle)) && clearlyInside(plan, middle))
+                return host::Point2d(middle.x, middle.y);
+        }
+    }
+    return std::nullopt;
+}
+
 // The first midpoint of a chord between non-neighbouring vertices (the first vertex's chords first) that lies
 // inside; three vertices give the point halfway between vertex 2 and the middle of edge 0-1. A candidate on the
-// boundary is no answer (a figure without area has none); the outline is prepared once for all candidates.
+// boundary is no answer (a figure without area has none); the outline is prepared once for all candidates. When
+// the chords miss the inside of a figure with area (every chord along its boundary), or `kChordProbes` of them
+// have missed, a cross-section finds it.
 std::optional<Point3> interiorOf(const Drawing& drawing, EntityId polyline, const Point3& given)
 {
     const std::optional<std::vector<detail::PolylineVertex>> read = detail::readPolyline(drawing, polyline);
@@ -75,26 +112,25 @@ std::optional<Point3> interiorOf(const Drawing& drawing, EntityId polyline, cons
         return std::nullopt;
     const std::vector<detail::PolylineVertex>& v = *read;
     const int n = static_cast<int>(v.size());
+    const auto at = [&](double x, double y) { return std::optional<Point3>(Point3(x, y, given.z)); };
     if (n == 3) {
         const Point3 centre = planMidpoint(planMidpoint(v[0].position, v[1].position), v[2].position);
-        return clearlyInside(**plan, centre) ? std::optional<Point3>(Point3(centre.x, centre.y, given.z))
-                                             : std::nullopt;
+        return clearlyInside(**plan, centre) ? at(centre.x, centre.y) : std::nullopt;
     }
     if (hasNoPlanArea(v))
         return std::nullopt;
     // Repeated vertices repeat candidates: each is probed once.
     std::set<std::pair<double, double>> tried;
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < n && tried.size() < kChordProbes; ++i)
+        for (int j = 0; j < n && tried.size() < kChordProbes; ++j) {
             if (std::abs(i - j) <= 1)
                 continue;
             const Point3 mid = planMidpoint(v[i].position, v[j].position);
-            if (!tried.emplace(mid.x, mid.y).second)
-                continue;
-            if (clearlyInside(**plan, mid))
-                return Point3(mid.x, mid.y, given.z);
+            if (tried.emplace(mid.x, mid.y).second && clearlyInside(**plan, mid))
+                return at(mid.x, mid.y);
         }
-    return std::nullopt;
+    const std::optional<host::Point2d> found = crossSectionPoint(**plan);
+    return found ? at(found->x, found->y) : std::nullopt;
 }
 
 // Beyond each crossing of the ray from the centre, along the ray, by the outward offset: the first such point that

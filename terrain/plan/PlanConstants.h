@@ -3,6 +3,8 @@
 
 #include "terrain/core/Values.h"
 
+#include <cstddef>
+
 namespace terrain {
 
 // outsidePointOnRay looks along +y from the interior point.
@@ -11,6 +13,12 @@ inline constexpr Vector2 kOutsideRayDirection{0.0, 1.0};
 inline constexpr double kOutwardOffset = 0.5;
 // isOnCurve: a point this close to the curve is on it (a tenth of a millimetre in metre drawings).
 inline constexpr double kOnCurveTolerance = 1e-4;
+// interiorPoint probes at most this many distinct chord midpoints (every chord of a figure of up to 90 vertices, and
+// far more than any real parcel needs) before it turns to cross-sections: a figure whose chords keep missing its
+// inside (one drawn below the precision of its coordinates, a long spiral) would cost n^3 rays.
+inline constexpr std::size_t kChordProbes = 4096;
+// ... and tries this many cross-sections, the widest gaps between the vertices' heights first.
+inline constexpr std::size_t kCrossSections = 8;
 // measureCurve: smaller steps are refused (they would flood the caller with points).
 inline constexpr double kMinimumMeasureStep = 1e-6;
 // ... a curve whose distance at its end point is below this (a closed curve) is measured by its end parameter.

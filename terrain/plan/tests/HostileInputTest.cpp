@@ -45,6 +45,10 @@ TEST(InteriorPoints, CandidatesOnTheBoundaryAreNoAnswer)
         {"equal vertices with bulges", {{2, 2}, {2, 2}, {2, 2}, {2, 2}}, {1, 1, 1, 1}, false},
         {"a collinear triangle", {{0, 0}, {1, 0}, {3, 0}}, {}, false},
         {"a triangle whose bulge takes the halfway point outside", {{0, 0}, {4, 0}, {0, 4}}, {0, 0, -0.8}, false},
+        {"collinear vertices closed by one arc (every chord along the boundary)",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 0}, {8, 0}},
+         {0, 0, 0, 0, 0, 0.6},
+         true},
     };
     // Each figure turned by quarter turns: a ray from a point on an edge counts that edge or not by the edge's side.
     for (const host::Vector2d offset : {host::Vector2d(0, 0), host::Vector2d(3.5e6, 5e5)})
@@ -66,6 +70,27 @@ TEST(InteriorPoints, CandidatesOnTheBoundaryAreNoAnswer)
                 EXPECT_EQ(d.closed(isOnCurve(Point3(p.x, p.y, 0), id)), 0)
                     << name << ": " << p.x - offset.x << ", " << p.y - offset.y;
             }
+}
+
+// A figure of many vertices whose chords all lie along its boundary: after the probes of its chords the search turns
+// to cross-sections and still finds its inside, on either side of the line.
+TEST(InteriorPoints, ManyChordsAlongTheBoundaryEndInACrossSection)
+{
+    for (const double bulge : {0.4, -0.4}) {
+        Drawing d;
+        std::vector<host::Point2d> line;
+        for (int i = 0; i < 200; ++i)
+            line.emplace_back(3.5e6 + 0.01 * i * i, 5e5); // pairwise distinct chord midpoints: far more than are probed
+        std::vector<double> bulges(line.size(), 0.0);
+        bulges.back() = bulge;
+        const EntityId id = d.lw(line, bulges, true);
+        Point3 p;
+        ASSERT_EQ(d.closed(interiorPoint(id, p)), 1) << bulge;
+        EXPECT_EQ(d.closed(isInsideClosedCurve(p, id)), 1) << bulge;
+        EXPECT_EQ(d.closed(isOnCurve(p, id)), 0) << bulge;
+        // Drawn from the far end back to the first vertex, a positive bulge turns left: its arc stands above the line.
+        EXPECT_GT((p.y - 5e5) * bulge, 0.0) << "inside the arc, away from the line";
+    }
 }
 
 TEST(InteriorPoints, AnOutlineThatCannotFormACurveGivesNone)

@@ -3,6 +3,7 @@
 // station by station, a figure that overlaps itself (its meeting points grow with the square of its length).
 #include "host/application/Application.h"
 #include "host/entities/Append.h"
+#include "host/entities/Ellipse.h"
 #include "host/entities/LightweightPolyline.h"
 #include "host/entities/Polyline2d.h"
 #include "terrain/plan/CurveMeasures.h"
@@ -121,6 +122,30 @@ void MeasureCurve2d(benchmark::State& state)
 }
 // Linear: one walk along the curve, its geometry built once.
 BENCHMARK(MeasureCurve2d)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// An ellipse at survey coordinates measured into n stations: each found from the one before (it was a root search
+// from the start per station, each evaluation a sum over the whole ellipse: 1e5 stations ran for seconds under the
+// sanitizers).
+void MeasureEllipse(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    host::Database& db = freshDrawing();
+    auto ellipse = std::make_unique<host::Ellipse>(host::Point3d(3.5e6, 5e5, 0), host::Vector3d(0, 0, 1),
+                                                   host::Vector3d(300, 100, 0), 0.4, 0.0, host::kTwoPi);
+    double end = 0.0, total = 0.0;
+    ellipse->getEndParam(end);
+    ellipse->getDistAtParam(end, total);
+    EntityId id;
+    host::appendToModelSpace(db, ellipse, id);
+    terrain::PointArray stations;
+    for (auto _ : state) {
+        terrain::measureCurve(id, total / (n + 1), stations);
+        benchmark::DoNotOptimize(stations.count());
+    }
+    state.counters["stations"] = stations.count();
+    state.SetComplexityN(n);
+}
+BENCHMARK(MeasureEllipse)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // A lightweight polyline of n segments running back and forth over one 10-unit line, each turning a little short
 // of the last: every segment overlaps every other with ends of its own, so the figure meets itself at about n^2 / 2

@@ -14,10 +14,10 @@ using terrain::Point3;
 using terrain::PointArray;
 
 // measureCurve may hand back as many points as the memory holds; the fuzzer's inputs ask for at most this many,
-// so that a run measures the service, not the allocator. Its cost is linear in the stations asked for, but a station
-// on an ellipse is a root search over the arc length (thousands of speed evaluations): 1e4 of them came near the
-// run's timeout under the sanitizers on a busy machine without being a time bomb, so the cap is 2e3.
-constexpr double kMaxStations = 2e3;
+// so that a run measures the service, not the allocator. Its cost is linear in the stations asked for; a station on
+// an ellipse is a short root search from the one before (it was a search from the start, and 1e4 such stations came
+// near the run's timeout under the sanitizers).
+constexpr double kMaxStations = 1e4;
 
 // The step to measure with: a hostile one, unless it asks for more stations than the fuzzer lets a run make.
 double stepFor(HostileDrawing& d, terrain::EntityId id, double step)

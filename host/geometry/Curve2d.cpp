@@ -30,19 +30,21 @@ double nearerEnd(const Curve2d& c, const Point2d& p, double hi)
 
 double ellipseSpeed(const Ellipse2d& e, double u) { return e.derivativeAt(u).length(); }
 
-double ellipseLength(const Ellipse2d& e, double u)
+// The length from parameter a to b >= a: Gauss-Legendre with 8 nodes on pieces of at most kEllipsePieceAngle.
+double ellipseLengthBetween(const Ellipse2d& e, double a, double b)
 {
-    if (!(u > 0.0)) // NaN too: it would become a count of pieces
+    if (!(b > a)) // NaN too: it would become a count of pieces
         return 0.0;
-    // Gauss-Legendre with 8 nodes on pieces of at most kEllipsePieceAngle.
-    const int pieces = std::max(1, static_cast<int>(std::ceil(u / kEllipsePieceAngle)));
-    const double h = u / pieces;
+    const int pieces = std::max(1, static_cast<int>(std::ceil((b - a) / kEllipsePieceAngle)));
+    const double h = (b - a) / pieces;
     const auto speed = [&](double t) { return ellipseSpeed(e, t); };
     double total = 0.0;
     for (int k = 0; k < pieces; ++k)
-        total += boost::math::quadrature::gauss<double, 8>::integrate(speed, k * h, (k + 1) * h);
+        total += boost::math::quadrature::gauss<double, 8>::integrate(speed, a + k * h, a + (k + 1) * h);
     return total;
 }
+
+double ellipseLength(const Ellipse2d& e, double u) { return ellipseLengthBetween(e, 0.0, u); }
 
 double ellipseClosestParam(const Ellipse2d& e, const Point2d& p, double hi, bool wrap)
 {
@@ -195,6 +197,34 @@ bool paramAtLength(const Curve2d& c, double dist, double& u)
     }
     // Ellipse: the length grows monotonically with u, so a bracketing root finder always converges.
     u = findRoot([&](double t) { return lengthTo(c, t) - dist; }, 0.0, uEnd(c));
+    return true;
+}
+
+LengthWalk::LengthWalk(const Curve2d& c) : curve_(c), total_(length(c)) {}
+
+bool LengthWalk::paramAt(double distance, double& u)
+{
+    const auto* e = std::get_if<Ellipse2d>(&curve_);
+    if (e == nullptr)
+        return paramAtLength(curve_, distance, u);
+    if (!(distance >= 0.0) || distance > total_)
+        return false;
+    if (distance < lastLength_)
+        lastParam_ = lastLength_ = 0.0;
+    const double from = lastParam_, end = e->uEnd();
+    const auto f = [&](double t) { return lastLength_ + ellipseLengthBetween(*e, from, t) - distance; };
+    // A bracket grown from the last station: first by the length still to go over the speed there (a few times
+    // over), doubled until it holds the station. At most a few dozen doublings from the smallest step to the end.
+    const double speed = ellipseSpeed(*e, from);
+    double step = std::max(speed > 0.0 ? 1.5 * (distance - lastLength_) / speed : 0.0, (end - from) * 1e-6);
+    double hi = std::min(end, from + step);
+    while (hi < end && f(hi) < 0.0) {
+        step *= 2.0;
+        hi = std::min(end, from + step);
+    }
+    u = findRoot(f, from, hi);
+    lastParam_ = u;
+    lastLength_ = distance;
     return true;
 }
 

@@ -97,6 +97,20 @@ double lengthTo(const Curve2d& c, double u);
 double length(const Curve2d& c);
 // The parameter at which the length from the start is `distance`; false outside [0, length].
 bool paramAtLength(const Curve2d& c, double distance, double& u);
+
+// Parameters of one curve at lengths that never decrease, each found from the one before: n stations along an
+// ellipse cost n short searches, not n searches from its start (each summing the length over the whole curve).
+class LengthWalk {
+public:
+    explicit LengthWalk(const Curve2d& c);
+    // As paramAtLength. A distance below the last one asked for is searched from the start again.
+    bool paramAt(double distance, double& u);
+
+private:
+    const Curve2d& curve_;
+    double total_;
+    double lastParam_ = 0.0, lastLength_ = 0.0; // the last station found on an ellipse
+};
 // Parameter of the point of the curve nearest p: within [0, uEnd] unless `extend`, in which case
 // straight curves run on to infinity and arcs to their full circle / full ellipse.
 double closestParam(const Curve2d& c, const Point2d& p, bool extend = false);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace host {
 
@@ -308,11 +309,18 @@ void SpaceCurve::visitStations(double step, double length, FunctionRef<void(cons
     };
     if (const PlanarForm* f = planar()) {
         const std::vector<Curve2d>& segments = f->composite().segments();
+        // The stations of one segment follow each other: each is found from the one before.
+        std::optional<LengthWalk> along;
+        int walking = -1;
         walk(
             static_cast<int>(segments.size()), [&](int i) { return host::length(segments[static_cast<size_t>(i)]); },
-            [&](int i, double along) {
+            [&](int i, double distance) {
+                if (i != walking) {
+                    along.emplace(segments[static_cast<size_t>(i)]);
+                    walking = i;
+                }
                 double u = 0.0;
-                if (host::paramAtLength(segments[static_cast<size_t>(i)], along, u))
+                if (along->paramAt(distance, u))
                     visit(f->lift(pointAt(segments[static_cast<size_t>(i)], u)));
             });
         return;

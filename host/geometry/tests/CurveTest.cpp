@@ -133,5 +133,58 @@ TEST(Curve, LengthsAreasAndExtents)
     }
 }
 
+// The length from the start to u, summed independently of the library's quadrature: Simpson's rule on many steps.
+double referenceLength(const Curve2d& c, double u)
+{
+    constexpr int kSteps = 20000;
+    const double h = u / kSteps;
+    const auto speed = [&](double t) {
+        if (const auto* e = std::get_if<Ellipse2d>(&c))
+            return e->derivativeAt(t).length();
+        const auto* a = std::get_if<Arc2d>(&c);
+        return a != nullptr ? a->radius : 1.0;
+    };
+    double sum = speed(0.0) + speed(u);
+    for (int k = 1; k < kSteps; ++k)
+        sum += (k % 2 == 1 ? 4.0 : 2.0) * speed(k * h);
+    return sum * h / 3.0;
+}
+
+// Stations walked along a curve, each found from the one before, lie at the lengths asked for, as a search from the
+// start finds them; a station behind the last one and one beyond the end are answered as paramAtLength answers.
+TEST(Curve, LengthWalkFindsEachStationFromTheOneBefore)
+{
+    const Vector2d survey(3.5e6, 5e5);
+    struct Case {
+        Curve2d curve;
+        double tolerance; // relative to the length: what 8-node Gauss on pieces of pi/16 holds on a flat ellipse
+    };
+    const Case cases[] = {
+        {Ellipse2d{Point2d(0, 0) + survey, {2, 0}, 0.5, 0.0, kTwoPi}, 1e-10},
+        {Ellipse2d{Point2d(1, -1) + survey, {0, 30}, 0.2, 1.0, -4.0}, 1e-10}, // clockwise, part of the ellipse
+        {Ellipse2d{Point2d(0, 0), {5, 5}, 0.05, 0.5, 5.5}, 1e-7},             // flat: its speed small at its ends
+        {Arc2d{Point2d(2, 2) + survey, 3.0, 1.0, -2.5}, 1e-12},
+        {Linear2d::segment(Point2d(0, 0) + survey, Point2d(3, 4) + survey), 1e-12},
+    };
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Curve2d& c = cases[k].curve;
+        const double total = length(c), tol = cases[k].tolerance * total;
+        LengthWalk walk(c);
+        for (int s = 0; s <= 200; ++s) {
+            const double distance = total * s / 200.0;
+            double walked = 0.0, searched = 0.0;
+            ASSERT_TRUE(walk.paramAt(distance, walked)) << "curve " << k << " station " << s;
+            ASSERT_TRUE(paramAtLength(c, distance, searched));
+            EXPECT_NEAR(referenceLength(c, walked), distance, tol) << "curve " << k << " station " << s;
+            EXPECT_NEAR(referenceLength(c, searched), distance, tol) << "curve " << k << " station " << s;
+        }
+        double u = 0.0;
+        ASSERT_TRUE(walk.paramAt(total / 3, u)) << "behind the last station";
+        EXPECT_NEAR(referenceLength(c, u), total / 3, tol) << "curve " << k;
+        EXPECT_FALSE(walk.paramAt(total * 1.01, u));
+        EXPECT_FALSE(walk.paramAt(std::nan(""), u));
+    }
+}
+
 } // namespace
 } // namespace host

@@ -41,11 +41,9 @@ EntityId uprightOutline(host::Database& db, int n)
     return id;
 }
 
-void InteriorPointUpright(benchmark::State& state)
+// interiorPoint of one outline, again and again; whether it found a point is the row's counter.
+void timeInteriorPoint(benchmark::State& state, EntityId outline)
 {
-    const int n = static_cast<int>(state.range(0));
-    host::Database& db = freshDrawing();
-    const EntityId outline = uprightOutline(db, n);
     int found = 0;
     for (auto _ : state) {
         terrain::Point3 p;
@@ -53,6 +51,14 @@ void InteriorPointUpright(benchmark::State& state)
         benchmark::DoNotOptimize(p);
     }
     state.counters["found"] = found;
+}
+
+void InteriorPointUpright(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    host::Database& db = freshDrawing();
+    const EntityId outline = uprightOutline(db, n);
+    timeInteriorPoint(state, outline);
     state.SetComplexityN(n);
 }
 // n^2 chords, each probed in log n: about n^2 log n.
@@ -90,13 +96,7 @@ void InteriorPointChordsAlongBoundary(benchmark::State& state)
     polyline->setClosed(true);
     EntityId id;
     host::appendToModelSpace(db, polyline, id);
-    int found = 0;
-    for (auto _ : state) {
-        terrain::Point3 p;
-        found = terrain::interiorPoint(id, p);
-        benchmark::DoNotOptimize(p);
-    }
-    state.counters["found"] = found;
+    timeInteriorPoint(state, id);
 }
 BENCHMARK(InteriorPointChordsAlongBoundary)->Arg(200)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 

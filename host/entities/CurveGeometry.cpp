@@ -7,6 +7,8 @@
 #include "host/entities/Polyline3d.h"
 #include "host/entities/Ray.h"
 
+#include <utility>
+
 namespace host {
 
 std::optional<SpaceCurve> Line::buildSpaceCurve() const { return SpaceCurve::line(start_, end_); }
@@ -26,16 +28,24 @@ std::optional<SpaceCurve> Arc::buildSpaceCurve() const
 
 std::optional<SpaceCurve> Circle::buildSpaceCurve() const { return SpaceCurve::circle(center(), normal(), radius()); }
 
+namespace {
+// A lightweight polyline's vertices as the geometry takes them: points and bulges apart.
+std::pair<std::vector<Point2d>, std::vector<double>> pointsAndBulges(const std::vector<LwVertex>& vertices)
+{
+    std::pair<std::vector<Point2d>, std::vector<double>> lists;
+    lists.first.reserve(vertices.size());
+    lists.second.reserve(vertices.size());
+    for (const LwVertex& v : vertices) {
+        lists.first.push_back(v.point);
+        lists.second.push_back(v.bulge);
+    }
+    return lists;
+}
+} // namespace
+
 std::optional<SpaceCurve> LightweightPolyline::buildSpaceCurve() const
 {
-    std::vector<Point2d> points;
-    std::vector<double> bulges;
-    points.reserve(vertices_.size());
-    bulges.reserve(vertices_.size());
-    for (const LwVertex& v : vertices_) {
-        points.push_back(v.point);
-        bulges.push_back(v.bulge);
-    }
+    const auto [points, bulges] = pointsAndBulges(vertices_);
     return SpaceCurve::planarPolyline(normal_, elevation_, points, bulges, closed_);
 }
 
@@ -45,14 +55,7 @@ std::optional<Composite2d> LightweightPolyline::buildPlanDirectly() const
     // as plan coordinates.
     if (normal_ != Vector3d::zAxis())
         return std::nullopt;
-    std::vector<Point2d> points;
-    std::vector<double> bulges;
-    points.reserve(vertices_.size());
-    bulges.reserve(vertices_.size());
-    for (const LwVertex& v : vertices_) {
-        points.push_back(v.point);
-        bulges.push_back(v.bulge);
-    }
+    const auto [points, bulges] = pointsAndBulges(vertices_);
     Composite2d plan;
     if (Composite2d::fromVertices(points, bulges, closed_, plan) != CompositeBuild::Ok)
         return std::nullopt;

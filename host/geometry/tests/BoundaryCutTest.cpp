@@ -15,6 +15,8 @@ using testing::CurveGenerator;
 using testing::kPlacements;
 using testing::make;
 using testing::onCurveSlack;
+using testing::ringOf;
+using testing::windingNumber;
 
 // The directions the module's inside test uses (irrational slopes).
 const std::vector<Vector2d> kDirections{Vector2d(1.0, 0.41421356237309503).normal(),
@@ -29,25 +31,8 @@ Composite2d concaveBoundary(Vector2d at)
                 {0, -1.0, 0, 0, 0, 0, 0, 0, 0}, true, at);
 }
 
-// Independent of the cut: the boundary walked in fine steps (arcs as many short chords), and the winding number of
-// that ring round a point.
-std::vector<Point2d> ringOf(const Composite2d& boundary)
-{
-    constexpr int kSteps = 64;
-    std::vector<Point2d> ring;
-    for (int i = 0; i < boundary.segmentCount(); ++i)
-        for (int k = 0; k < kSteps; ++k)
-            ring.push_back(boundary.pointAtParam(i + double(k) / kSteps));
-    return ring;
-}
-
-bool insideByWinding(const std::vector<Point2d>& ring, const Point2d& p)
-{
-    double turn = 0.0;
-    for (size_t k = 0; k < ring.size(); ++k)
-        turn += (ring[k] - p).signedAngleTo(ring[(k + 1) % ring.size()] - p);
-    return std::fabs(turn) > kPi;
-}
+// Independent of the cut: inside by the winding number of the densely walked boundary.
+bool insideByWinding(const std::vector<Point2d>& ring, const Point2d& p) { return windingNumber(ring, p) != 0; }
 
 Composite2d partCurve(const Composite2d& source, const CutPiece& piece)
 {

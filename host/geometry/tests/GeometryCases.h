@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <vector>
 
 namespace host::testing {
 
@@ -70,6 +72,25 @@ inline void expectPoint(const Point3d& got, const Point3d& want, double eps, con
 
 // Allowed distance of a computed point from a curve: rounding at the curve's location plus figure size.
 inline double onCurveSlack(const Vector2d& offset) { return 1e-9 + 1e-13 * offset.length(); }
+
+// Independent of the code under test: a closed composite walked in fine steps (arcs as many short chords), and the
+// winding number of that ring round a point.
+inline std::vector<Point2d> ringOf(const Composite2d& boundary)
+{
+    constexpr int kSteps = 64;
+    std::vector<Point2d> ring;
+    for (int i = 0; i < boundary.segmentCount(); ++i)
+        for (int k = 0; k < kSteps; ++k)
+            ring.push_back(boundary.pointAtParam(i + double(k) / kSteps));
+    return ring;
+}
+inline long windingNumber(const std::vector<Point2d>& ring, const Point2d& p)
+{
+    double turn = 0.0;
+    for (size_t k = 0; k < ring.size(); ++k)
+        turn += (ring[k] - p).signedAngleTo(ring[(k + 1) % ring.size()] - p);
+    return std::lround(turn / kTwoPi);
+}
 
 // A composite of vertices and bulges moved by offset (the build is expected to succeed).
 inline Composite2d make(const std::vector<Point2d>& v, const std::vector<double>& b, bool closed, Vector2d offset = {})

@@ -15,27 +15,12 @@ namespace {
 using testing::CurveGenerator;
 using testing::kPlacements;
 using testing::make;
+using testing::ringOf;
+using testing::windingNumber;
 
-// The boundary walked in fine steps (arcs as many short chords): the ground truth of the tests below, independent
-// of rays and of the grid.
-std::vector<Point2d> ringOf(const Composite2d& boundary)
-{
-    constexpr int kSteps = 64;
-    std::vector<Point2d> ring;
-    for (int i = 0; i < boundary.segmentCount(); ++i)
-        for (int k = 0; k < kSteps; ++k)
-            ring.push_back(boundary.pointAtParam(i + double(k) / kSteps));
-    return ring;
-}
-
-// Winding number round p, odd or even: the inside of a figure that crosses itself, as parity counts it.
-bool insideByWinding(const std::vector<Point2d>& ring, const Point2d& p)
-{
-    double turn = 0.0;
-    for (size_t k = 0; k < ring.size(); ++k)
-        turn += (ring[k] - p).signedAngleTo(ring[(k + 1) % ring.size()] - p);
-    return static_cast<long>(std::lround(std::fabs(turn) / kTwoPi)) % 2 == 1;
-}
+// Inside by the parity of the winding number of the densely walked outline (ringOf): the ground truth of the tests
+// below, independent of rays and of the grid; parity gives a figure crossing itself the inside parity counts.
+bool insideByWinding(const std::vector<Point2d>& ring, const Point2d& p) { return windingNumber(ring, p) % 2 != 0; }
 
 struct GridCase {
     const char* name;

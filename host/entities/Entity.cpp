@@ -139,6 +139,17 @@ void Entity::onAddedToDatabase(Database& database)
         linetypeId_ = database.byLayerLinetypeId();
 }
 
+ErrorStatus Entity::transformedPlane(const Matrix3d& transform, const Vector3d& normal, double elevation,
+                                     std::optional<PlanarImage>& image) const
+{
+    if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
+        return status;
+    if (const ErrorStatus status = checkUniform(transform); status != ErrorStatus::eOk)
+        return status;
+    image = planarImage(transform, normal, elevation);
+    return image ? ErrorStatus::eOk : ErrorStatus::eInvalidInput;
+}
+
 ErrorStatus Entity::checkUniform(const Matrix3d& transform)
 {
     if (transform.isSingular())

@@ -5,6 +5,7 @@
 #include "host/database/SavedState.h"
 #include "host/entities/Color.h"
 #include "host/entities/EntityDefaults.h"
+#include "host/entities/PlanarPath.h"
 #include "host/geometry/Extents.h"
 #include "host/geometry/Matrix3d.h"
 #include "host/geometry/WorkingRange.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -140,6 +142,10 @@ protected:
     }
     // The status of a change that a transform cannot make without distorting the entity.
     static ErrorStatus checkUniform(const Matrix3d& transform);
+    // For a transform of an entity drawn in a plane (normal and elevation): where the plane goes, or the status that
+    // refuses the change (not open for write, a distorting or singular transform).
+    ErrorStatus transformedPlane(const Matrix3d& transform, const Vector3d& normal, double elevation,
+                                 std::optional<PlanarImage>& image) const;
 
 private:
     ObjectId layerId_;

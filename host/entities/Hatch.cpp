@@ -338,13 +338,9 @@ ErrorStatus Hatch::computeGeomExtents(Extents3d& extents) const
 
 ErrorStatus Hatch::applyTransform(const Matrix3d& transform)
 {
-    if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
+    std::optional<PlanarImage> image;
+    if (const ErrorStatus status = transformedPlane(transform, normal_, elevation_, image); status != ErrorStatus::eOk)
         return status;
-    if (const ErrorStatus status = checkUniform(transform); status != ErrorStatus::eOk)
-        return status;
-    const std::optional<PlanarImage> image = planarImage(transform, normal_, elevation_);
-    if (!image)
-        return ErrorStatus::eInvalidInput;
     for (LoopRecord& record : loops_)
         record.loop = mappedLoop(record.loop, image->map);
     const double scale = image->map.ex.length();

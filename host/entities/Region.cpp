@@ -227,13 +227,9 @@ ErrorStatus Region::computeGeomExtents(Extents3d& extents) const
 
 ErrorStatus Region::applyTransform(const Matrix3d& transform)
 {
-    if (const ErrorStatus status = checkWrite(); status != ErrorStatus::eOk)
+    std::optional<PlanarImage> image;
+    if (const ErrorStatus status = transformedPlane(transform, normal_, elevation_, image); status != ErrorStatus::eOk)
         return status;
-    if (const ErrorStatus status = checkUniform(transform); status != ErrorStatus::eOk)
-        return status;
-    const std::optional<PlanarImage> image = planarImage(transform, normal_, elevation_);
-    if (!image)
-        return ErrorStatus::eInvalidInput;
     exact::Shape moved = shape();
     for (exact::Face& face : moved.faces) {
         face.outer = mappedLoop(face.outer, image->map);
